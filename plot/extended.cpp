@@ -1,0 +1,27 @@
+#include "extended.h"
+
+#include <cmath>
+
+namespace krivona {
+
+Row Round(Extended value) {
+  if (std::isnan(value)) return 0;
+  // The default rounding mode is to nearest with ties to even, which nearbyintl follows.
+  const Extended rounded = std::nearbyintl(value);
+  if (rounded >= static_cast<Extended>(kRowLimit)) return kRowLimit;
+  if (rounded <= -static_cast<Extended>(kRowLimit)) return -kRowLimit;
+  return static_cast<Row>(rounded);
+}
+
+Row ClampRow(__int128 value) {
+  if (value > kRowLimit) return kRowLimit;
+  if (value < -kRowLimit) return -kRowLimit;
+  return static_cast<Row>(value);
+}
+
+Extended Base(int k) {
+  const Extended scaled = static_cast<Extended>(k) * 0.00004L;
+  return scaled + 0.99L;
+}
+
+}  // namespace krivona

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace krivona {
+
+// Makes the families the window asks for ("Tahoma", "Comic Sans MS") resolve to the nearest
+// free look-alikes installed on the machine. Call once after the application object exists.
+void InstallFonts();
+
+}  // namespace krivona
