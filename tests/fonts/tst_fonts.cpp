@@ -1,0 +1,76 @@
+#include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QTest>
+
+#include "fonts.h"
+
+// Checks that the families the window asks for resolve to the installed look-alikes.
+class TestFonts : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { krivona::InstallFonts(); }
+
+  void tahomaResolvesToWineFont_data();
+  void tahomaResolvesToWineFont();
+  void comicSansMapsToComicNeue();
+  void secondCallAddsNothing();
+};
+
+namespace {
+
+const char kTahomaFile[] = "/usr/share/wine/fonts/tahoma.ttf";
+const char kTahomaBoldFile[] = "/usr/share/wine/fonts/tahomabd.ttf";
+
+}  // namespace
+
+void TestFonts::tahomaResolvesToWineFont_data() {
+  QTest::addColumn<int>("pixelSize");
+  QTest::addColumn<bool>("bold");
+  QTest::newRow("window font, 11 px") << 11 << false;
+  QTest::newRow("check box, 13 px") << 13 << false;
+  QTest::newRow("function list, 15 px bold") << 15 << true;
+  QTest::newRow("speed readout, 21 px bold") << 21 << true;
+}
+
+void TestFonts::tahomaResolvesToWineFont() {
+  QFETCH(int, pixelSize);
+  QFETCH(bool, bold);
+  if (!QFile::exists(kTahomaFile)) QSKIP("fonts-wine is not installed");
+  if (bold && !QFile::exists(kTahomaBoldFile)) QSKIP("fonts-wine has no bold Tahoma");
+
+  QFont font(QStringLiteral("Tahoma"));
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  const QFontInfo info(font);
+  QCOMPARE(info.family(), QStringLiteral("Tahoma"));
+  QCOMPARE(info.pixelSize(), pixelSize);
+  QCOMPARE(info.bold(), bold);
+  // The bold face comes from its own file, not from emboldening the regular one.
+  QCOMPARE(info.styleName(), bold ? QStringLiteral("Bold") : QStringLiteral("Regular"));
+}
+
+void TestFonts::comicSansMapsToComicNeue() {
+  QVERIFY(QFont::substitutes(QStringLiteral("Comic Sans MS"))
+              .contains("Comic Neue", Qt::CaseInsensitive));
+  if (!QFontDatabase::hasFamily(QStringLiteral("Comic Neue"))) {
+    QSKIP("fonts-comic-neue is not installed");
+  }
+  QFont font(QStringLiteral("Comic Sans MS"));
+  font.setPixelSize(11);
+  QCOMPARE(QFontInfo(font).family(), QStringLiteral("Comic Neue"));
+}
+
+void TestFonts::secondCallAddsNothing() {
+  const QStringList comic = QFont::substitutes(QStringLiteral("Comic Sans MS"));
+  const QStringList tahoma = QFont::substitutes(QStringLiteral("Tahoma"));
+  krivona::InstallFonts();
+  QCOMPARE(QFont::substitutes(QStringLiteral("Comic Sans MS")), comic);
+  QCOMPARE(QFont::substitutes(QStringLiteral("Tahoma")), tahoma);
+}
+
+QTEST_MAIN(TestFonts)
+#include "tst_fonts.moc"
