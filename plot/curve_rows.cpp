@@ -1,5 +1,6 @@
 #include "curve_rows.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frames.h"
@@ -19,7 +20,11 @@ Row ParabolaRow(Coord x, const PlotParams& p) {
 }
 
 Row CubicParabolaRow(Coord x, const PlotParams& p) {
-  const __int128 cube = static_cast<__int128>(x) * x * x;
+  // At any scale the row has saturated long before |x| = 2^40; the bound keeps the cube of any
+  // 64-bit x inside 128 bits.
+  constexpr Coord kCubeBound = Coord{1} << 40;
+  const Coord bounded = std::clamp(x, -kCubeBound, kCubeBound);
+  const __int128 cube = static_cast<__int128>(bounded) * bounded * bounded;
   const Extended value = static_cast<Extended>(cube) / Ext(p.k) / 500.0L;
   return ClampRow(static_cast<__int128>(p.H / 2) - Round(value));
 }
@@ -30,26 +35,26 @@ Row HyperbolaRow(Coord x, const PlotParams& p) {
 }
 
 Row ExponentialRow(Coord x, const PlotParams& p) {
-  const Extended value = std::expl(std::logl(Base(p.k)) * Ext(x)) * 100.0L;
+  const Extended value = std::exp(std::log(Base(p.k)) * Ext(x)) * 100.0L;
   return ClampRow(static_cast<__int128>(p.H - 100) - Round(value));
 }
 
 Row LogarithmRow(Coord x, const PlotParams& p) {
-  const Extended value = std::logl(Ext(x) / 100.0L) / std::logl(Base(p.k));
+  const Extended value = std::log(Ext(x) / 100.0L) / std::log(Base(p.k));
   return ClampRow(static_cast<__int128>(p.H / 2) - Round(value));
 }
 
 Row SineRow(Coord x, const PlotParams& p) {
-  const Extended value = std::sinl(Ext(x) / Ext(p.s)) * Ext(p.k);
+  const Extended value = std::sin(Ext(x) / Ext(p.s)) * Ext(p.k);
   return ClampRow(static_cast<__int128>(p.H / 2) - Round(value));
 }
 
 Row CosineRow(Coord x, const PlotParams& p) {
-  const Extended value = std::cosl(Ext(x) / Ext(p.s)) * Ext(p.k);
+  const Extended value = std::cos(Ext(x) / Ext(p.s)) * Ext(p.k);
   return ClampRow(static_cast<__int128>(p.H / 2) - Round(value));
 }
 
-bool LogarithmDefined(const PlotParams& p) { return std::logl(Base(p.k)) != 0.0L; }
+bool LogarithmDefined(const PlotParams& p) { return std::log(Base(p.k)) != 0.0L; }
 
 std::optional<Row> CurveRow(TFunctionKind kind, Coord column, const PlotParams& p) {
   const Coord x = column - FrameOrigin(kind, p).x;

@@ -1,1 +1,227 @@
-// placeholder
+#include "form1.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QSlider>
+#include <exception>
+
+#include "error_box.h"
+#include "glyphs.h"
+#include "image_view.h"
+#include "speed_button.h"
+#include "spin_button.h"
+#include "timer.h"
+
+namespace krivona {
+
+namespace {
+
+QFont PixelFont(const QString& family, int pixelHeight, bool bold = false) {
+  QFont font(family);
+  font.setPixelSize(pixelHeight);
+  font.setBold(bold);
+  return font;
+}
+
+QFrame* RaisedPanel(QWidget* parent, const QString& name, const QRect& geometry) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(name);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setGeometry(geometry);
+  return panel;
+}
+
+QLabel* AutoSizeLabel(QWidget* parent, const QString& name, QPoint place, const QString& caption) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(name);
+  label->move(place);
+  label->adjustSize();
+  return label;
+}
+
+QSlider* TrackBar(QWidget* parent, const QString& name, const QRect& geometry, int min, int max,
+                  int position) {
+  auto* slider = new QSlider(Qt::Horizontal, parent);
+  slider->setObjectName(name);
+  slider->setGeometry(geometry);
+  slider->setRange(min, max);
+  slider->setValue(position);
+  slider->setTickPosition(QSlider::TicksBelow);
+  slider->setTickInterval(1);
+  slider->setSingleStep(1);
+  slider->setPageStep(2);
+  slider->setFocusPolicy(Qt::StrongFocus);
+  return slider;
+}
+
+SpeedButton* DirectionButton(QWidget* parent, const QString& name, const QImage& glyph,
+                             QPoint place) {
+  auto* button = new SpeedButton(glyph, parent);
+  button->setObjectName(name);
+  button->setGeometry(QRect(place, QSize(30, 30)));
+  return button;
+}
+
+// The credit line of the bottom-left label, as stored and as shown once the window is active.
+const char* const kStoredCredit = "Krivona";
+const char* const kCredit = "Krivona: the tangent line to a graph";
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Построение касательной"));
+  setFont(PixelFont(QStringLiteral("Tahoma"), 11));
+  move(0, 0);
+  resize(660, 544);
+  CreateComponents();
+  ConnectHandlers();
+  // The native window exists before the creation handler runs, so W and H include the frame.
+  winId();
+  try {
+    (this->*OnCreate)();
+  } catch (const std::exception& error) {
+    ShowErrorBox(QString::fromLocal8Bit(error.what()));
+  }
+}
+
+TForm1::~TForm1() { FormDestroy(); }
+
+void TForm1::CreateComponents() {
+  Image1 = new ImageView(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(0, 0, 660, 544);
+
+  Timer1 = new Timer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->SetInterval(50);
+
+  Label4 = AutoSizeLabel(this, QStringLiteral("Label4"), {2, 523}, QString::fromUtf8(kStoredCredit));
+  Label4->setFont(PixelFont(QStringLiteral("Comic Sans MS"), 11));
+  Label4->adjustSize();
+
+  Panel1 = RaisedPanel(this, QStringLiteral("Panel1"), {1, 1, 168, 96});
+  Label1 = AutoSizeLabel(Panel1, QStringLiteral("Label1"), {8, 78}, QStringLiteral("0"));
+  TrackBar1 = TrackBar(Panel1, QStringLiteral("TrackBar1"), {8, 8, 150, 45}, 1, 500, 50);
+  ComboBox1 = new QComboBox(Panel1);
+  ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+  ComboBox1->setGeometry(8, 51, 150, 26);
+  ComboBox1->setFont(PixelFont(QStringLiteral("Tahoma"), 15, true));
+  ComboBox1->addItems({QStringLiteral("Парабола"), QStringLiteral("Кубич. парабола"),
+                       QStringLiteral("Гипербола"), QStringLiteral("Показательная"),
+                       QStringLiteral("Логарифмическая"), QStringLiteral("Синус"),
+                       QStringLiteral("Косинус")});
+  ComboBox1->setCurrentIndex(0);
+
+  CheckBox1 = new QCheckBox(this);
+  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+  CheckBox1->setGeometry(8, 143, 97, 17);
+  CheckBox1->setChecked(false);
+  CheckBox1->setVisible(false);
+
+  Panel2 = RaisedPanel(this, QStringLiteral("Panel2"), {169, 0, 111, 97});
+  SpeedButton1 = DirectionButton(Panel2, QStringLiteral("SpeedButton1"), BackwardGlyph(), {5, 8});
+  SpeedButton2 = DirectionButton(Panel2, QStringLiteral("SpeedButton2"), PauseGlyph(), {41, 8});
+  SpeedButton3 = DirectionButton(Panel2, QStringLiteral("SpeedButton3"), ForwardGlyph(), {77, 8});
+  auto* directions = new QButtonGroup(this);
+  directions->setExclusive(true);
+  for (SpeedButton* button : {SpeedButton1, SpeedButton2, SpeedButton3})
+    directions->addButton(button);
+  SpeedButton2->SetDown(true);
+  SpinButton1 = new SpinButton(Panel2);
+  SpinButton1->setObjectName(QStringLiteral("SpinButton1"));
+  SpinButton1->setGeometry(77, 44, 15, 25);
+  Label2 = AutoSizeLabel(Panel2, QStringLiteral("Label2"), {2, 46}, QStringLiteral("скорость"));
+  Label2->setFont(PixelFont(QStringLiteral("Tahoma"), 15, true));
+  Label2->adjustSize();
+  Label3 = AutoSizeLabel(Panel2, QStringLiteral("Label3"), {95, 44}, QStringLiteral("1"));
+  Label3->setFont(PixelFont(QStringLiteral("Tahoma"), 21, true));
+  Label3->adjustSize();
+  CheckBox2 = new QCheckBox(QStringLiteral("Един. касат."), Panel2);
+  CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+  CheckBox2->setGeometry(6, 75, 97, 17);
+  CheckBox2->setFont(PixelFont(QStringLiteral("Tahoma"), 13));
+  CheckBox2->setChecked(true);
+
+  TrackBar2 = TrackBar(this, QStringLiteral("TrackBar2"), {8, 103, 150, 34}, 25, 150, 100);
+  TrackBar2->setVisible(false);
+
+  // Keyboard focus goes first to the scale slider, then along the stored tab order.
+  setTabOrder(TrackBar1, ComboBox1);
+  TrackBar1->setFocus();
+}
+
+void TForm1::ConnectHandlers() {
+  connect(TrackBar1, &QSlider::valueChanged, this, &TForm1::TrackBar1Change);
+  connect(TrackBar2, &QSlider::valueChanged, this, &TForm1::TrackBar2Change);
+  connect(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
+  connect(Image1, &ImageView::MouseDown, this, &TForm1::Image1MouseDown);
+  connect(Image1, &ImageView::MouseMove, this, &TForm1::Image1MouseMove);
+  connect(Image1, &ImageView::MouseUp, this, &TForm1::Image1MouseUp);
+  connect(Timer1, &Timer::OnTimer, this, &TForm1::Timer1Timer);
+  connect(SpeedButton1, &SpeedButton::clicked, this, &TForm1::SpeedButton1Click);
+  connect(SpeedButton3, &SpeedButton::clicked, this, &TForm1::SpeedButton1Click);
+  connect(SpeedButton2, &SpeedButton::clicked, this, &TForm1::SpeedButton2Click);
+  connect(SpinButton1, &SpinButton::UpClick, this, &TForm1::SpinButton1UpClick);
+  connect(SpinButton1, &SpinButton::DownClick, this, &TForm1::SpinButton1DownClick);
+}
+
+int TForm1::W() const { return frameGeometry().width(); }
+int TForm1::H() const { return frameGeometry().height(); }
+
+void TForm1::SetOuterWidth(int width) {
+  const int frame = W() - this->width();
+  if (width == W()) return;
+  resize(width - frame, height());
+  AlignClient();
+}
+
+void TForm1::SetOuterHeight(int height) {
+  const int frame = H() - this->height();
+  if (height == H()) return;
+  resize(width(), height - frame);
+  AlignClient();
+}
+
+// The image always fills the client area, also while the window is hidden and Qt holds the
+// resize event back until it is shown.
+void TForm1::AlignClient() { Image1->setGeometry(rect()); }
+
+bool TForm1::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && !activated_) {
+    activated_ = true;
+    FormActivate();
+  }
+  return QWidget::event(event);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  AlignClient();
+  FormResize();
+}
+
+void TForm1::FormActivate() {
+  Speed_ = 1;
+  Label4->setText(QString::fromUtf8(kCredit));
+  Label4->adjustSize();
+}
+
+void TForm1::FormDestroy() {
+  Background_.reset();
+  Snapshot_.reset();
+}
+
+PlotParams TForm1::Params() const {
+  return {W(), H(), TrackBar1->value(), TrackBar2->value()};
+}
+
+std::optional<TFunctionKind> TForm1::Kind() const {
+  return KindFromIndex(ComboBox1->currentIndex());
+}
+
+}  // namespace krivona

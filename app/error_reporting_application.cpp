@@ -1,0 +1,25 @@
+#include "error_reporting_application.h"
+
+#include <exception>
+
+#include "error_box.h"
+
+namespace krivona {
+
+ErrorReportingApplication::ErrorReportingApplication(int& argc, char** argv)
+    : QApplication(argc, argv) {
+  setApplicationName(QStringLiteral("Кривона"));
+}
+
+bool ErrorReportingApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    ShowErrorBox(QString::fromLocal8Bit(error.what()));
+  } catch (...) {
+    ShowErrorBox(QStringLiteral("Unknown error"));
+  }
+  return false;
+}
+
+}  // namespace krivona

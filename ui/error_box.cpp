@@ -1,0 +1,14 @@
+#include "error_box.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace krivona {
+
+void ShowErrorBox(const QString& message) {
+  QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message,
+                  QMessageBox::Ok);
+  box.exec();
+}
+
+}  // namespace krivona

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace krivona {
+
+// Shows an error's message in a modal box with an OK button and the error icon, captioned with
+// the application's name, and returns when the user has closed it.
+void ShowErrorBox(const QString& message);
+
+}  // namespace krivona

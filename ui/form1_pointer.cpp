@@ -1,0 +1,60 @@
+// What the pointer does on the drawing: construct, drag, hover guides, and arm the motion.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+
+#include "form1.h"
+#include "guide_lines.h"
+#include "image_view.h"
+#include "speed_button.h"
+#include "tangents.h"
+#include "timer.h"
+
+namespace krivona {
+
+void TForm1::Image1MouseDown(Qt::MouseButton button, int X, int /*Y*/) {
+  if (button == Qt::RightButton) {
+    const Coord offset = Kind() == TFunctionKind::fkLogarithm ? 103 : Image1->width() / 2 + 3;
+    AnimX_ = ReadoutValue() + offset;
+    Timer1->SetEnabled(true);
+    SpeedButton3->SetDown(true);
+    return;
+  }
+  Timer1->SetEnabled(false);
+  SpeedButton2->SetDown(true);
+  Dragging_ = true;
+  if (CheckBox2->isChecked()) RestoreBackground();
+  DrawKindTangent(X);
+  SaveSnapshot();
+}
+
+void TForm1::Image1MouseMove(int X, int /*Y*/) {
+  if (!Timer1->Enabled()) {
+    RestoreSnapshot();
+    if (Dragging_) RestoreBackground();
+    Canvas& canvas = Image1->GetCanvas();
+    canvas.SetPenWidth(2);
+    if (const auto kind = Kind()) DrawGuideLines(*kind, canvas, Params(), X);
+    canvas.SetPenWidth(6);
+  }
+  if (Dragging_) DrawKindTangent(X);
+}
+
+void TForm1::Image1MouseUp(Qt::MouseButton /*button*/, int /*X*/, int /*Y*/) {
+  SaveSnapshot();
+  Dragging_ = false;
+}
+
+void TForm1::DrawKindTangent(Coord X) {
+  const auto kind = Kind();
+  if (!kind) return;
+  if (const auto x0 = DrawTangentFor(*kind, Image1->GetCanvas(), Params(), X)) {
+    Label1->setText(QString::number(*x0));
+    Label1->adjustSize();
+  }
+}
+
+// The readout only ever holds "0" or an abscissa that a tangent wrote.
+Coord TForm1::ReadoutValue() const { return Label1->text().toLongLong(); }
+
+}  // namespace krivona
