@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSlider>
+#include <QTest>
+#include <memory>
+
+#include "bitmap.h"
+#include "colors.h"
+#include "form1.h"
+#include "image_view.h"
+#include "speed_button.h"
+#include "timer.h"
+
+namespace krivona::testing {
+
+// The window as the user gets it: constructed, shown and active, with its components at hand.
+struct ShownForm {
+  std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+
+  ShownForm() {
+    form->show();
+    // The offscreen platform activates a shown window; wait for it so activation has run.
+    (void)QTest::qWaitForWindowActive(form.get());
+  }
+
+  template <typename T>
+  T* Get(const char* name) const {
+    return form->findChild<T*>(QString::fromLatin1(name));
+  }
+  ImageView* Image1() const { return Get<ImageView>("Image1"); }
+  const Bitmap& Surface() const { return *Image1()->Picture(); }
+  QRgb Pixel(int x, int y) const { return Surface().Pixel(x, y); }
+  QSlider* TrackBar1() const { return Get<QSlider>("TrackBar1"); }
+  QSlider* TrackBar2() const { return Get<QSlider>("TrackBar2"); }
+  QComboBox* ComboBox1() const { return Get<QComboBox>("ComboBox1"); }
+  QLabel* Label(const char* name) const { return Get<QLabel>(name); }
+  SpeedButton* Button(const char* name) const { return Get<SpeedButton>(name); }
+  Timer* Timer1() const { return Get<Timer>("Timer1"); }
+
+  // Picks a function from the list the way the keyboard does, one item at a time.
+  void PickKind(int index) const {
+    QComboBox* list = ComboBox1();
+    while (list->currentIndex() < index) QTest::keyClick(list, Qt::Key_Down);
+    while (list->currentIndex() > index) QTest::keyClick(list, Qt::Key_Up);
+  }
+};
+
+// The first pixel at which two pictures differ, as "(x,y) #a != #b", or an empty string.
+inline QString FirstDifference(const QImage& actual, const QImage& expected) {
+  if (actual.size() != expected.size())
+    return QStringLiteral("size %1x%2 != %3x%4")
+        .arg(actual.width())
+        .arg(actual.height())
+        .arg(expected.width())
+        .arg(expected.height());
+  for (int y = 0; y < actual.height(); ++y)
+    for (int x = 0; x < actual.width(); ++x)
+      if (actual.pixel(x, y) != expected.pixel(x, y))
+        return QStringLiteral("(%1,%2) #%3 != #%4")
+            .arg(x)
+            .arg(y)
+            .arg(actual.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+            .arg(expected.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+  return {};
+}
+
+}  // namespace krivona::testing

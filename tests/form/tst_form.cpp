@@ -1,0 +1,252 @@
+// Start-up, the scene rebuild and its triggers, and the two picture layers of the window.
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "form_fixture.h"
+#include "offscreen_main.h"
+
+using namespace krivona;
+using krivona::testing::FirstDifference;
+using krivona::testing::ShownForm;
+
+namespace {
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 798;
+// The outer size the window takes at start-up, and so W and H of every drawing.
+constexpr int kW = kScreenWidth;
+constexpr int kH = kScreenHeight - 30;
+
+int CountPixels(const QImage& image, QRgb color) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == color;
+  return count;
+}
+
+}  // namespace
+
+class FormTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startsSizedToTheScreenWithItsStoredSettings() {
+    ShownForm shown;
+    TForm1& form = *shown.form;
+    QCOMPARE(form.frameGeometry().topLeft(), QPoint(0, 0));
+    QCOMPARE(form.W(), kW);
+    QCOMPARE(form.H(), kH);
+    QVERIFY2(form.width() < kW && form.height() < kH, "the frame must count in W and H");
+    QCOMPARE(form.windowTitle(), QStringLiteral("Построение касательной"));
+    QVERIFY(shown.Get<QCheckBox>("CheckBox1")->isChecked());
+    QVERIFY(!shown.Get<QCheckBox>("CheckBox1")->isVisible());
+    QVERIFY(shown.Get<QCheckBox>("CheckBox2")->isChecked());
+    QCOMPARE(shown.ComboBox1()->currentText(), QStringLiteral("Парабола"));
+    QCOMPARE(shown.TrackBar1()->value(), 50);
+    QCOMPARE(shown.TrackBar2()->value(), 100);
+    QVERIFY(!shown.TrackBar2()->isVisible());
+    QVERIFY(shown.Button("SpeedButton2")->Down());
+    QVERIFY(!shown.Button("SpeedButton1")->Down() && !shown.Button("SpeedButton3")->Down());
+    QCOMPARE(shown.Label("Label1")->text(), QStringLiteral("0"));
+    QCOMPARE(shown.Label("Label3")->text(), QStringLiteral("1"));
+    QCOMPARE(form.Speed(), 1);
+    QVERIFY(!shown.Timer1()->Enabled());
+    QCOMPARE(shown.Timer1()->Interval(), 50);
+    QVERIFY(!shown.Label("Label4")->text().isEmpty());
+    QVERIFY(shown.TrackBar1()->hasFocus());
+  }
+
+  void surfaceAndLayersTakeTheClientSize() {
+    ShownForm shown;
+    const QSize client = shown.form->size();
+    QCOMPARE(shown.Image1()->geometry(), QRect(QPoint(0, 0), client));
+    QCOMPARE(shown.Surface().Image().size(), client);
+    QCOMPARE(FirstDifference(shown.form->Background()->Image(), shown.Surface().Image()), QString());
+    QCOMPARE(FirstDifference(shown.form->Snapshot()->Image(), shown.Surface().Image()), QString());
+    QLabel* credit = shown.Label("Label4");
+    QCOMPARE(credit->x(), 2);
+    QCOMPARE(credit->y() + credit->height(), client.height());
+  }
+
+  // The first rebuild of a run clears with a one-pixel outline that lies off the drawing; the
+  // picture first shown comes from a later rebuild and carries the two-pixel band.
+  void onlyTheFirstRebuildHasNoBand() {
+    TForm1 hidden;
+    const ImageView* image = hidden.findChild<ImageView*>(QStringLiteral("Image1"));
+    QCOMPARE(hidden.RebuildCount(), 1);
+    QCOMPARE(image->Picture()->Pixel(450, 0), clWhite);
+    QCOMPARE(image->Picture()->Pixel(0, 720), clWhite);
+
+    ShownForm shown;
+    QVERIFY(shown.form->RebuildCount() > 1);
+    for (const QPoint edge : {QPoint(450, 0), QPoint(450, 1), QPoint(0, 720), QPoint(1, 720)})
+      QCOMPARE(shown.Pixel(edge.x(), edge.y()), clGreen);
+    QCOMPARE(shown.Pixel(450, 2), clWhite);
+    QCOMPARE(shown.Pixel(2, 720), clWhite);
+  }
+
+  // The frames are measured from the outer size, not from the drawing's.
+  void axesFollowTheOuterSize_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("axisRow");
+    QTest::addColumn<int>("axisColumn");
+    QTest::newRow("parabola, bottom frame") << 0 << kH - 100 << kW / 2;
+    QTest::newRow("cubic parabola, centre frame") << 1 << kH / 2 << kW / 2;
+    QTest::newRow("logarithm, left frame") << 4 << kH / 2 << 100;
+  }
+  void axesFollowTheOuterSize() {
+    QFETCH(int, kind);
+    QFETCH(int, axisRow);
+    QFETCH(int, axisColumn);
+    ShownForm shown;
+    shown.PickKind(kind);
+    // A three-pixel line centred on the axis, far from the curves of these kinds.
+    const int farColumn = 940;
+    QCOMPARE(shown.Pixel(farColumn, axisRow - 2), clWhite);
+    QCOMPARE(shown.Pixel(farColumn, axisRow - 1), clGreen);
+    QCOMPARE(shown.Pixel(farColumn, axisRow + 1), clGreen);
+    const int farRow = kind == 0 ? 100 : 40;
+    QCOMPARE(shown.Pixel(axisColumn - 2, farRow), clWhite);
+    QCOMPARE(shown.Pixel(axisColumn - 1, farRow), clGreen);
+    QCOMPARE(shown.Pixel(axisColumn + 1, farRow), clGreen);
+    QCOMPARE(shown.Pixel(axisColumn + 2, farRow), clWhite);
+  }
+
+  void everyTriggerRebuildsAndKeepsTheReadout_data() {
+    QTest::addColumn<QString>("trigger");
+    QTest::newRow("scale slider") << "scale";
+    QTest::newRow("period slider") << "period";
+    QTest::newRow("function list") << "kind";
+    QTest::newRow("window resize") << "resize";
+  }
+  void everyTriggerRebuildsAndKeepsTheReadout() {
+    QFETCH(QString, trigger);
+    ShownForm shown;
+    const QImage bare = shown.Surface().Image().copy();
+    QTest::mouseClick(shown.Image1(), Qt::LeftButton, {}, QPoint(600, 300));
+    QCOMPARE(shown.Label("Label1")->text(), QStringLiteral("88"));
+    QVERIFY(!FirstDifference(shown.Surface().Image(), bare).isEmpty());
+    const int before = shown.form->RebuildCount();
+
+    if (trigger == "scale") QTest::keyClick(shown.TrackBar1(), Qt::Key_Right);
+    if (trigger == "period") shown.TrackBar2()->setValue(60);
+    if (trigger == "kind") shown.PickKind(2);
+    if (trigger == "resize") {
+      shown.form->resize(shown.form->width() - 40, shown.form->height() - 30);
+      QTRY_VERIFY(shown.form->RebuildCount() > before);
+    }
+
+    QVERIFY(shown.form->RebuildCount() > before);
+    QCOMPARE(FirstDifference(shown.Surface().Image(), shown.form->Background()->Image()),
+             QString());
+    QCOMPARE(FirstDifference(shown.form->Snapshot()->Image(), shown.form->Background()->Image()),
+             QString());
+    QCOMPARE(shown.Label("Label1")->text(), QStringLiteral("88"));
+    QCOMPARE(shown.Get<QCheckBox>("CheckBox1")->isChecked(), true);
+    if (trigger == "scale" || trigger == "kind" || trigger == "period") {
+      // Only the parabola ignores the period; the others draw another picture.
+      if (trigger != "period") QVERIFY(!FirstDifference(shown.Surface().Image(), bare).isEmpty());
+    }
+  }
+
+  void resizeNeverResizesAgainFromCode() {
+    ShownForm shown;
+    shown.form->resize(700, 500);
+    QTRY_COMPARE(shown.form->size(), QSize(700, 500));
+    QCOMPARE(shown.Image1()->size(), QSize(700, 500));
+    QLabel* credit = shown.Label("Label4");
+    QCOMPARE(credit->y() + credit->height(), 500);
+    // The surface keeps the size it was created with.
+    QCOMPARE(shown.Surface().Image().size(), QSize(kW - 4, kH - 4));
+  }
+
+  void periodSliderShowsForSineAndCosineOnly_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("parabola") << 0 << false;
+    QTest::newRow("cubic parabola") << 1 << false;
+    QTest::newRow("hyperbola") << 2 << false;
+    QTest::newRow("exponential") << 3 << false;
+    QTest::newRow("logarithm") << 4 << false;
+    QTest::newRow("sine") << 5 << true;
+    QTest::newRow("cosine") << 6 << true;
+  }
+  void periodSliderShowsForSineAndCosineOnly() {
+    QFETCH(int, kind);
+    QFETCH(bool, visible);
+    ShownForm shown;
+    shown.PickKind(6);
+    shown.TrackBar2()->setValue(60);
+    shown.PickKind(kind);
+    QCOMPARE(shown.TrackBar2()->isVisible(), visible);
+    QCOMPARE(shown.TrackBar2()->value(), 60);
+  }
+
+  // At k = 250 the logarithm's base is 1 and it has no graph: the rebuild still completes.
+  void logarithmAtBaseOneDrawsAxesOnly() {
+    ShownForm shown;
+    shown.PickKind(4);
+    const int before = shown.form->RebuildCount();
+    shown.TrackBar1()->setValue(250);
+    QCOMPARE(shown.form->RebuildCount(), before + 1);
+    QCOMPARE(CountPixels(shown.Surface().Image(), clBlack), 0);
+    QCOMPARE(shown.Pixel(100, 40), clGreen);
+    QCOMPARE(FirstDifference(shown.form->Background()->Image(), shown.Surface().Image()), QString());
+    shown.TrackBar1()->setValue(251);
+    QVERIFY(CountPixels(shown.Surface().Image(), clBlack) > 0);
+  }
+
+  // A client area larger than at start-up: the layers grow with it, white beyond the surface,
+  // and the image shows the window's colour there.
+  void layersOfALargerClientAreaAreWhiteBeyondTheSurface() {
+    ShownForm shown;
+    const QSize surface = shown.Surface().Image().size();
+    shown.form->resize(surface.width() + 60, surface.height() + 40);
+    QTRY_COMPARE(shown.Image1()->size(), QSize(surface.width() + 60, surface.height() + 40));
+    const Bitmap* layer = shown.form->Background();
+    QCOMPARE(QSize(layer->Width(), layer->Height()), shown.Image1()->size());
+    QCOMPARE(layer->Pixel(surface.width() + 10, 300), clWhite);
+    QCOMPARE(layer->Pixel(450, surface.height() + 10), clWhite);
+    QCOMPARE(shown.Surface().Image().size(), surface);
+    const QImage onScreen = shown.Image1()->grab().toImage();
+    const QRgb windowColour = shown.form->palette().color(QPalette::Window).rgb();
+    QCOMPARE(onScreen.pixel(surface.width() + 10, 300), windowColour);
+    QCOMPARE(onScreen.pixel(450, 1), shown.Pixel(450, 1));
+  }
+
+  // A smaller one: painting a layer back renews only the part it covers.
+  void layersOfASmallerClientAreaRenewOnlyTheirPart() {
+    ShownForm shown;
+    shown.form->resize(600, 400);
+    QTRY_COMPARE(shown.Image1()->size(), QSize(600, 400));
+    QCOMPARE(shown.form->Background()->Width(), 600);
+    QTest::mouseClick(shown.Image1(), Qt::LeftButton, {}, QPoint(300, 200));
+    const QImage withTangent = shown.Surface().Image().copy();
+    shown.form->RestoreBackground();
+    const QImage restored = shown.Surface().Image();
+    QCOMPARE(FirstDifference(restored.copy(0, 0, 600, 400), shown.form->Background()->Image()),
+             QString());
+    QCOMPARE(FirstDifference(restored.copy(600, 0, restored.width() - 600, restored.height()),
+                             withTangent.copy(600, 0, withTangent.width() - 600,
+                                              withTangent.height())),
+             QString());
+  }
+
+  void layersRoundTrip() {
+    ShownForm shown;
+    const QImage bare = shown.Surface().Image().copy();
+    shown.form->RestoreSnapshot();
+    QCOMPARE(FirstDifference(shown.Surface().Image(), bare), QString());
+    QTest::mouseClick(shown.Image1(), Qt::LeftButton, {}, QPoint(600, 300));
+    const QImage withTangent = shown.Surface().Image().copy();
+    shown.form->RestoreBackground();
+    QCOMPARE(FirstDifference(shown.Surface().Image(), bare), QString());
+    shown.form->RestoreSnapshot();
+    QCOMPARE(FirstDifference(shown.Surface().Image(), withTangent), QString());
+  }
+};
+
+KRIVONA_OFFSCREEN_TEST_MAIN(FormTest, kScreenWidth, kScreenHeight)
+
+#include "tst_form.moc"
