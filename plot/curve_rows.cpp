@@ -9,7 +9,9 @@ namespace krivona {
 
 namespace {
 
-Extended Ext(Coord value) { return static_cast<Extended>(value); }
+Extended Ext(Coord value) {
+  return static_cast<Extended>(value);
+}
 
 }  // namespace
 
@@ -54,7 +56,9 @@ Row CosineRow(Coord x, const PlotParams& p) {
   return ClampRow(static_cast<__int128>(p.H / 2) - Round(value));
 }
 
-bool LogarithmDefined(const PlotParams& p) { return std::log(Base(p.k)) != 0.0L; }
+bool LogarithmDefined(const PlotParams& p) {
+  return std::log(Base(p.k)) != 0.0L;
+}
 
 std::optional<Row> CurveRow(TFunctionKind kind, Coord column, const PlotParams& p) {
   const Coord x = column - FrameOrigin(kind, p).x;
