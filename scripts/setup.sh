@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, testing and running the program need.
+# Extra package names given as arguments are installed too (scripts/screenshot.sh uses this).
+# When everything is present it only asks dpkg and returns at once.
+set -euo pipefail
+
+packages=(
+  build-essential cmake            # compiler, CMake, CTest
+  qt6-base-dev qt6-base-dev-tools  # Qt 6 Core, Gui, Widgets, Test and moc
+  libgl-dev                        # OpenGL headers that Qt 6 Gui's CMake package asks for
+  libbenchmark-dev                 # the benchmarks in bench/
+  fonts-wine fonts-comic-neue      # free look-alikes of the fonts the window asks for
+  xvfb xauth                       # xvfb-run, for a window without a display
+  "$@"
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  if [[ $status != "install ok installed" ]]; then
+    missing+=("$package")
+  fi
+done
+if ((${#missing[@]} == 0)); then
+  exit 0
+fi
+
+if [[ $(id -u) -eq 0 ]]; then
+  as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+  as_root=(sudo)
+else
+  echo "setup.sh: missing packages (${missing[*]}); run this script as root or install sudo" >&2
+  exit 1
+fi
+
+echo "setup.sh: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update
+"${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds and runs every test twice: a Debug build (build/debug, benchmarks included) and a build
+# with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer (build/asan).
+# Exits non-zero on the first failure.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+root=$(pwd)
+jobs=$(nproc)
+
+bash scripts/setup.sh
+
+echo "== Debug build (build/debug)"
+cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DKRIVONA_SANITIZE=OFF -DKRIVONA_BENCHMARKS=ON
+cmake --build build/debug -j"$jobs"
+ctest --test-dir build/debug --output-on-failure --no-tests=error -j"$jobs"
+
+# Benchmarks are not tests: each one runs once, briefly, so that it keeps building and running.
+echo "== Benchmarks, one short run each"
+mkdir -p build/debug/xdg-runtime
+chmod 700 build/debug/xdg-runtime
+mapfile -t benches < <(find build/debug/bench -type f -perm -u+x -not -path '*/CMakeFiles/*' 2>/dev/null | sort)
+if ((${#benches[@]} == 0)); then
+  echo "no benchmark executables"
+fi
+for bench in "${benches[@]}"; do
+  echo "-- $bench"
+  QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$root/build/debug/xdg-runtime" \
+    "$bench" --benchmark_min_time=0.01
+done
+
+echo "== Sanitizer build (build/asan)"
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DKRIVONA_SANITIZE=ON -DKRIVONA_BENCHMARKS=OFF
+cmake --build build/asan -j"$jobs"
+# QT_NO_GLIB keeps GLib's main loop out of the stacks of our handlers (see scripts/lsan.supp).
+ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:check_initialization_order=1" \
+  UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+  LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0" \
+  QT_NO_GLIB=1 \
+  ctest --test-dir build/asan --output-on-failure --no-tests=error -j"$jobs"
+
+echo "== All tests passed in both builds"
