@@ -37,5 +37,3 @@ ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:check_initializati
   LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0" \
   QT_NO_GLIB=1 \
   ctest --test-dir build/asan --output-on-failure --no-tests=error -j"$jobs"
-
-echo "== All tests passed in both builds"
