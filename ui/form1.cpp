@@ -89,7 +89,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   }
 }
 
-TForm1::~TForm1() { FormDestroy(); }
+TForm1::~TForm1() {
+  FormDestroy();
+}
 
 void TForm1::CreateComponents() {
   Image1 = new ImageView(this);
@@ -100,7 +102,8 @@ void TForm1::CreateComponents() {
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->SetInterval(50);
 
-  Label4 = AutoSizeLabel(this, QStringLiteral("Label4"), {2, 523}, QString::fromUtf8(kStoredCredit));
+  Label4 =
+      AutoSizeLabel(this, QStringLiteral("Label4"), {2, 523}, QString::fromUtf8(kStoredCredit));
   Label4->setFont(PixelFont(QStringLiteral("Comic Sans MS"), 11));
   Label4->adjustSize();
 
@@ -170,8 +173,12 @@ void TForm1::ConnectHandlers() {
   connect(SpinButton1, &SpinButton::DownClick, this, &TForm1::SpinButton1DownClick);
 }
 
-int TForm1::W() const { return frameGeometry().width(); }
-int TForm1::H() const { return frameGeometry().height(); }
+int TForm1::W() const {
+  return frameGeometry().width();
+}
+int TForm1::H() const {
+  return frameGeometry().height();
+}
 
 void TForm1::SetOuterWidth(int width) {
   const int frame = W() - this->width();
@@ -189,7 +196,9 @@ void TForm1::SetOuterHeight(int height) {
 
 // The image always fills the client area, also while the window is hidden and Qt holds the
 // resize event back until it is shown.
-void TForm1::AlignClient() { Image1->setGeometry(rect()); }
+void TForm1::AlignClient() {
+  Image1->setGeometry(rect());
+}
 
 bool TForm1::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && !activated_) {

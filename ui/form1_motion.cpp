@@ -13,8 +13,12 @@ namespace {
 constexpr std::uint8_t kSlowest = 1;
 constexpr std::uint8_t kFastest = 9;
 
-int IntervalFor(std::uint8_t speed) { return 55 - 5 * speed; }
-Coord StepFor(std::uint8_t speed) { return 1 + speed / 3; }
+int IntervalFor(std::uint8_t speed) {
+  return 55 - 5 * speed;
+}
+Coord StepFor(std::uint8_t speed) {
+  return 1 + speed / 3;
+}
 
 }  // namespace
 
@@ -38,7 +42,9 @@ void TForm1::SpeedButton1Click() {
   Timer1->SetEnabled(true);
 }
 
-void TForm1::SpeedButton2Click() { Timer1->SetEnabled(false); }
+void TForm1::SpeedButton2Click() {
+  Timer1->SetEnabled(false);
+}
 
 void TForm1::SpinButton1UpClick() {
   if (Speed_ >= kFastest) return;

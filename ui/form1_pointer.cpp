@@ -55,6 +55,8 @@ void TForm1::DrawKindTangent(Coord X) {
 }
 
 // The readout only ever holds "0" or an abscissa that a tangent wrote.
-Coord TForm1::ReadoutValue() const { return Label1->text().toLongLong(); }
+Coord TForm1::ReadoutValue() const {
+  return Label1->text().toLongLong();
+}
 
 }  // namespace krivona

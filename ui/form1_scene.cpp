@@ -30,9 +30,15 @@ void TForm1::FormCreate() {
   Label4->move(Label4->x(), Image1->height() - Label4->height());
 }
 
-void TForm1::FormResize() { (this->*OnCreate)(); }
-void TForm1::TrackBar1Change() { (this->*OnCreate)(); }
-void TForm1::TrackBar2Change() { (this->*OnCreate)(); }
+void TForm1::FormResize() {
+  (this->*OnCreate)();
+}
+void TForm1::TrackBar1Change() {
+  (this->*OnCreate)();
+}
+void TForm1::TrackBar2Change() {
+  (this->*OnCreate)();
+}
 
 void TForm1::ComboBox1Change() {
   TrackBar2->setVisible(ComboBox1->currentIndex() > 4);
@@ -56,7 +62,11 @@ void TForm1::SaveSnapshot() {
   Snapshot_ = CopyOfSurface();
 }
 
-void TForm1::RestoreBackground() { Image1->GetCanvas().Draw(0, 0, Background_.get()); }
-void TForm1::RestoreSnapshot() { Image1->GetCanvas().Draw(0, 0, Snapshot_.get()); }
+void TForm1::RestoreBackground() {
+  Image1->GetCanvas().Draw(0, 0, Background_.get());
+}
+void TForm1::RestoreSnapshot() {
+  Image1->GetCanvas().Draw(0, 0, Snapshot_.get());
+}
 
 }  // namespace krivona

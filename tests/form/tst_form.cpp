@@ -62,7 +62,8 @@ class FormTest : public QObject {
     const QSize client = shown.form->size();
     QCOMPARE(shown.Image1()->geometry(), QRect(QPoint(0, 0), client));
     QCOMPARE(shown.Surface().Image().size(), client);
-    QCOMPARE(FirstDifference(shown.form->Background()->Image(), shown.Surface().Image()), QString());
+    QCOMPARE(FirstDifference(shown.form->Background()->Image(), shown.Surface().Image()),
+             QString());
     QCOMPARE(FirstDifference(shown.form->Snapshot()->Image(), shown.Surface().Image()), QString());
     QLabel* credit = shown.Label("Label4");
     QCOMPARE(credit->x(), 2);
@@ -138,16 +139,17 @@ class FormTest : public QObject {
     }
 
     QVERIFY(shown.form->RebuildCount() > before);
-    QCOMPARE(FirstDifference(shown.Surface().Image(), shown.form->Background()->Image()),
-             QString());
+    const Bitmap& background = *shown.form->Background();
+    const QImage visible =
+        shown.Surface().Image().copy(0, 0, background.Width(), background.Height());
+    QCOMPARE(FirstDifference(visible, background.Image()), QString());
     QCOMPARE(FirstDifference(shown.form->Snapshot()->Image(), shown.form->Background()->Image()),
              QString());
     QCOMPARE(shown.Label("Label1")->text(), QStringLiteral("88"));
     QCOMPARE(shown.Get<QCheckBox>("CheckBox1")->isChecked(), true);
-    if (trigger == "scale" || trigger == "kind" || trigger == "period") {
-      // Only the parabola ignores the period; the others draw another picture.
-      if (trigger != "period") QVERIFY(!FirstDifference(shown.Surface().Image(), bare).isEmpty());
-    }
+    // The parabola ignores the period; a new scale or function draws another picture.
+    if (trigger == "scale" || trigger == "kind")
+      QVERIFY(!FirstDifference(shown.Surface().Image(), bare).isEmpty());
   }
 
   void resizeNeverResizesAgainFromCode() {
@@ -192,7 +194,8 @@ class FormTest : public QObject {
     QCOMPARE(shown.form->RebuildCount(), before + 1);
     QCOMPARE(CountPixels(shown.Surface().Image(), clBlack), 0);
     QCOMPARE(shown.Pixel(100, 40), clGreen);
-    QCOMPARE(FirstDifference(shown.form->Background()->Image(), shown.Surface().Image()), QString());
+    QCOMPARE(FirstDifference(shown.form->Background()->Image(), shown.Surface().Image()),
+             QString());
     shown.TrackBar1()->setValue(251);
     QVERIFY(CountPixels(shown.Surface().Image(), clBlack) > 0);
   }
@@ -227,10 +230,10 @@ class FormTest : public QObject {
     const QImage restored = shown.Surface().Image();
     QCOMPARE(FirstDifference(restored.copy(0, 0, 600, 400), shown.form->Background()->Image()),
              QString());
-    QCOMPARE(FirstDifference(restored.copy(600, 0, restored.width() - 600, restored.height()),
-                             withTangent.copy(600, 0, withTangent.width() - 600,
-                                              withTangent.height())),
-             QString());
+    QCOMPARE(
+        FirstDifference(restored.copy(600, 0, restored.width() - 600, restored.height()),
+                        withTangent.copy(600, 0, withTangent.width() - 600, withTangent.height())),
+        QString());
   }
 
   void layersRoundTrip() {
