@@ -21,6 +21,20 @@ struct TangentRows {
   friend bool operator==(const TangentRows&, const TangentRows&) = default;
 };
 
+// Columns are taken as at most 2^60 from column 0: no pointer gets near that, and the bound keeps
+// every sum and product of the column arithmetic inside 64 and 128 bits.
+inline constexpr Coord kColumnLimit = Coord{1} << 60;
+Coord BoundedColumn(Coord X);
+
+// The abscissas at which the ends' rows are computed: that of column 1, and W div 2 for the end
+// drawn at column W (on an odd W the abscissa of column W - 1). The logarithm uses columns.
+inline Coord LeftEndAbscissa(const PlotParams& p) {
+  return 1 - p.W / 2;
+}
+inline Coord RightEndAbscissa(const PlotParams& p) {
+  return p.W / 2;
+}
+
 // Each kind's rows, or nothing where its guard stops the construction.
 std::optional<TangentRows> ParabolaTangentRows(Coord X, const PlotParams& p);
 std::optional<TangentRows> CubicParabolaTangentRows(Coord X, const PlotParams& p);
@@ -34,7 +48,8 @@ std::optional<TangentRows> CosineTangentRows(Coord X, const PlotParams& p);
 // canvas's pen width, then a black dot in the box (X-5, marker-5, X+5, marker+5).
 // Returns x0 for the readout; a guarded call draws nothing, changes no pen or brush and
 // returns nothing.
-std::optional<Coord> DrawTangent(Canvas& canvas, Coord X, const std::optional<TangentRows>& rows);
+std::optional<Coord> DrawTangent(Canvas& canvas, const PlotParams& p, Coord X,
+                                 const std::optional<TangentRows>& rows);
 
 std::optional<Coord> DrawParabolaTangent(Canvas& canvas, const PlotParams& p, Coord X);
 std::optional<Coord> DrawCubicParabolaTangent(Canvas& canvas, const PlotParams& p, Coord X);
