@@ -32,7 +32,10 @@ sleep 0.5
 xdotool mousemove 520 300
 sleep 0.5
 
-import -window root docs/screenshot.png
+# The program's window (it leaves the bottom 30 rows of the screen empty); the whole screen if
+# the window cannot be found by its caption.
+window=$(xdotool search --onlyvisible --name 'Построение касательной' | head -n 1 || true)
+import -window "${window:-root}" docs/screenshot.png
 kill "$app"
 wait "$app" || true
 echo "screenshot.sh: wrote docs/screenshot.png"
