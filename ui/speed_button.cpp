@@ -1,1 +1,49 @@
-// placeholder
+#include "speed_button.h"
+
+#include <qdrawutil.h>
+
+#include <QPainter>
+
+namespace krivona {
+
+namespace {
+
+// Bevel width on each side of the face.
+constexpr int kBevel = 2;
+
+QImage TransparentOverlay(const QImage& glyph) {
+  if (glyph.isNull()) return {};
+  QImage overlay = glyph.convertToFormat(QImage::Format_ARGB32);
+  const QRgb transparent = overlay.pixel(0, overlay.height() - 1);
+  for (int y = 0; y < overlay.height(); ++y) {
+    for (int x = 0; x < overlay.width(); ++x) {
+      if (overlay.pixel(x, y) == transparent) overlay.setPixel(x, y, qRgba(0, 0, 0, 0));
+    }
+  }
+  return overlay;
+}
+
+}  // namespace
+
+SpeedButton::SpeedButton(const QImage& glyph, QWidget* parent)
+    : QAbstractButton(parent), glyph_(glyph), overlay_(TransparentOverlay(glyph)) {
+  setCheckable(true);
+  // Clicking a direction button must leave the keyboard focus where it was.
+  setFocusPolicy(Qt::NoFocus);
+}
+
+QSize SpeedButton::sizeHint() const {
+  return glyph_.size() + QSize(2 * kBevel, 2 * kBevel);
+}
+
+void SpeedButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const bool sunken = isDown() || isChecked();
+  const QBrush face = palette().brush(QPalette::Button);
+  qDrawWinPanel(&painter, rect(), palette(), sunken, &face);
+  if (overlay_.isNull()) return;
+  const QPoint origin((width() - overlay_.width()) / 2, (height() - overlay_.height()) / 2);
+  painter.drawImage(origin, overlay_);
+}
+
+}  // namespace krivona

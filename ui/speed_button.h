@@ -6,7 +6,8 @@
 namespace krivona {
 
 // A flat toggle button that shows a glyph pixel for pixel, centred, its transparent colour being
-// the glyph's bottom-left pixel. Buttons of one exclusive group keep exactly one down.
+// the glyph's bottom-left pixel. Buttons of one exclusive group keep exactly one down. Made
+// uncheckable it serves as a plain push button with a glyph (the halves of the spin button).
 class SpeedButton : public QAbstractButton {
   Q_OBJECT
 
@@ -16,12 +17,17 @@ class SpeedButton : public QAbstractButton {
   bool Down() const { return isChecked(); }
   // Puts this button down and raises the others of its group; runs no click handler.
   void SetDown(bool down) { setChecked(down); }
+  const QImage& Glyph() const { return glyph_; }
+
+  QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QImage glyph_;
+  // The glyph with its transparent colour made fully transparent, ready to be drawn on the face.
+  QImage overlay_;
 };
 
 }  // namespace krivona

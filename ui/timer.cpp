@@ -1,1 +1,27 @@
-// placeholder
+#include "timer.h"
+
+namespace krivona {
+
+Timer::Timer(QObject* parent) : QObject(parent) {
+  // The speed table promises intervals down to 10 ms; a coarse timer would blur them.
+  timer_.setTimerType(Qt::PreciseTimer);
+  connect(&timer_, &QTimer::timeout, this, &Timer::OnTimer);
+}
+
+void Timer::SetEnabled(bool enabled) {
+  if (!enabled) {
+    timer_.stop();
+  } else if (!timer_.isActive()) {
+    timer_.start();
+    ++schedule_;
+  }
+}
+
+void Timer::SetInterval(int milliseconds) {
+  if (milliseconds == timer_.interval()) return;
+  // QTimer restarts an active timer with the new interval.
+  timer_.setInterval(milliseconds);
+  if (timer_.isActive()) ++schedule_;
+}
+
+}  // namespace krivona

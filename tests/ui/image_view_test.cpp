@@ -1,0 +1,201 @@
+#include "image_view.h"
+
+#include <QPalette>
+#include <QTest>
+#include <QWindow>
+
+#include "bitmap.h"
+#include "widget_tests.h"
+
+using namespace krivona;
+
+namespace {
+
+QString Press(Qt::MouseButton button, QPoint p) {
+  return QStringLiteral("down %1 %2,%3").arg(int(button)).arg(p.x()).arg(p.y());
+}
+QString Move(QPoint p) {
+  return QStringLiteral("move %1,%2").arg(p.x()).arg(p.y());
+}
+QString Release(Qt::MouseButton button, QPoint p) {
+  return QStringLiteral("up %1 %2,%3").arg(int(button)).arg(p.x()).arg(p.y());
+}
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+}  // namespace
+
+// The surface widget: its one picture, its painting and the pointer it forwards.
+class ImageViewTest : public QObject {
+  Q_OBJECT
+
+ public:
+  ImageViewTest() {
+    host_.resize(300, 240);
+    view_ = new ImageView(&host_);
+    view_->setGeometry(kViewOrigin.x(), kViewOrigin.y(), 160, 120);
+    connect(view_, &ImageView::MouseDown, this, [this](Qt::MouseButton b, int x, int y) {
+      log_ << Press(b, {x, y});
+    });
+    connect(view_, &ImageView::MouseMove, this, [this](int x, int y) { log_ << Move({x, y}); });
+    connect(view_, &ImageView::MouseUp, this, [this](Qt::MouseButton b, int x, int y) {
+      log_ << Release(b, {x, y});
+    });
+  }
+
+ private slots:
+  void initTestCase() {
+    host_.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host_));
+  }
+
+  void init() { log_.clear(); }
+
+  void pictureMadeOnceAtFirstSize() {
+    ImageView view(nullptr);
+    view.resize(120, 80);
+    QVERIFY(!view.Picture());
+    view.GetCanvas();
+    const Bitmap* picture = view.Picture();
+    QVERIFY(picture);
+    QCOMPARE(QSize(picture->Width(), picture->Height()), QSize(120, 80));
+    view.resize(200, 150);
+    view.GetCanvas();
+    QCOMPARE(view.Picture(), picture);
+    QCOMPARE(QSize(picture->Width(), picture->Height()), QSize(120, 80));
+  }
+
+  void paintShowsPictureThenWindowColour() {
+    ImageView view(nullptr);
+    QPalette palette = view.palette();
+    const QRgb window = qRgb(200, 100, 50);
+    palette.setColor(QPalette::Window, window);
+    view.setPalette(palette);
+    view.resize(60, 40);
+    Canvas& canvas = view.GetCanvas();
+    canvas.SetPenColor(clBlue);
+    canvas.SetBrushColor(clBlue);
+    canvas.Rectangle(10, 10, 30, 20);
+    const Bitmap* picture = view.Picture();
+    QCOMPARE(picture->Pixel(15, 15), clBlue);
+
+    view.resize(100, 70);
+    const QImage shown = view.grab().toImage();
+    QCOMPARE(shown.size(), QSize(100, 70));
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        const bool onPicture = x < picture->Width() && y < picture->Height();
+        const QRgb want = (onPicture ? picture->Pixel(x, y) : window) & 0xffffff;
+        const QRgb got = shown.pixel(x, y) & 0xffffff;
+        QVERIFY2(got == want, qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(got, 6, 16)
+                                             .arg(want, 6, 16)));
+      }
+    }
+  }
+
+  void drawingGetsShown() {
+    PaintCounter counter;
+    view_->installEventFilter(&counter);
+    view_->GetCanvas();
+    QTRY_VERIFY(counter.paints > 0);
+    QCoreApplication::processEvents();
+    const int before = counter.paints;
+    view_->GetCanvas();
+    QTRY_VERIFY(counter.paints > before);
+    view_->removeEventFilter(&counter);
+  }
+
+  // Press, move and release through the window, as the platform delivers them: the pressed
+  // button keeps the pointer, wherever it goes.
+  void heldButtonFollowsPointer_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("move");
+    QTest::addColumn<QPoint>("release");
+    QTest::newRow("left, within the view")
+        << Qt::LeftButton << QPoint(20, 30) << QPoint(100, 90) << QPoint(101, 92);
+    QTest::newRow("left, off to the top left")
+        << Qt::LeftButton << QPoint(20, 30) << QPoint(-50, -30) << QPoint(-45, -35);
+    QTest::newRow("middle, beyond the bottom right")
+        << Qt::MiddleButton << QPoint(150, 110) << QPoint(200, 150) << QPoint(210, 160);
+    QTest::newRow("right, out of the window")
+        << Qt::RightButton << QPoint(5, 5) << QPoint(-100, -80) << QPoint(-90, -75);
+  }
+
+  void heldButtonFollowsPointer() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, move);
+    QFETCH(QPoint, release);
+    QWindow* window = host_.windowHandle();
+    QTest::mousePress(window, button, {}, kViewOrigin + press);
+    QTest::mouseMove(window, kViewOrigin + move);
+    QTest::mouseRelease(window, button, {}, kViewOrigin + release);
+
+    QCOMPARE(log_.filter(QStringLiteral("down")), QStringList{Press(button, press)});
+    QCOMPARE(log_.filter(QStringLiteral("up")), QStringList{Release(button, release)});
+    const qsizetype down = log_.indexOf(Press(button, press));
+    const qsizetype moved = log_.indexOf(Move(move), down);
+    QVERIFY2(moved > down, qPrintable(log_.join(QStringLiteral("; "))));
+    QCOMPARE(log_.last(), Release(button, release));
+  }
+
+  void hoverIsForwarded_data() {
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<bool>("forwarded");
+    QTest::newRow("over the view") << QPoint(40, 50) << true;
+    QTest::newRow("over the view's last pixel") << QPoint(159, 119) << true;
+    QTest::newRow("beside the view") << QPoint(-20, 50) << false;
+    QTest::newRow("below the view") << QPoint(40, 120) << false;
+  }
+
+  void hoverIsForwarded() {
+    QFETCH(QPoint, point);
+    QFETCH(bool, forwarded);
+    QTest::mouseMove(host_.windowHandle(), kViewOrigin + point);
+    QCOMPARE(log_.contains(Move(point)), forwarded);
+    QVERIFY(log_.filter(QStringLiteral("down")).isEmpty());
+  }
+
+  void doubleClickIsTwoPresses_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+  }
+
+  void doubleClickIsTwoPresses() {
+    QFETCH(Qt::MouseButton, button);
+    const QPoint point(70, 40);
+    QTest::mouseDClick(host_.windowHandle(), button, {}, kViewOrigin + point);
+    const QStringList clicks = log_.filter(QRegularExpression(QStringLiteral("^(down|up)")));
+    const QStringList expected{Press(button, point), Release(button, point), Press(button, point),
+                               Release(button, point)};
+    QCOMPARE(clicks, expected);
+  }
+
+ private:
+  static constexpr QPoint kViewOrigin{60, 40};
+  QWidget host_;
+  ImageView* view_ = nullptr;
+  QStringList log_;
+};
+
+int RunImageViewTest(int argc, char* argv[]) {
+  ImageViewTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "image_view_test.moc"
