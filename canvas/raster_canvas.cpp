@@ -1,1 +1,200 @@
-// placeholder
+#include "raster_canvas.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "bitmap.h"
+#include "ellipse_rows.h"
+#include "pen_footprint.h"
+#include "pixel_writer.h"
+#include "wide_math.h"
+
+namespace krivona {
+
+namespace {
+
+// Stamps the pen's footprint at (x, y); the caller has made sure it can touch the image, so the
+// position is within the image grown by the pen's reach.
+void Stamp(PixelWriter& pixels, const PenFootprint& pen, std::int64_t x, std::int64_t y,
+           QRgb color) {
+  if (pen.SinglePixel()) {
+    pixels.Row(static_cast<int>(y))[x] = color;
+    return;
+  }
+  const bool inside = x + pen.Low() >= 0 && x + pen.High() < pixels.Width() && y + pen.Low() >= 0 &&
+                      y + pen.High() < pixels.Height();
+  if (inside) {
+    for (int dy = pen.Low(); dy <= pen.High(); ++dy) {
+      const PenFootprint::Span span = pen.RowSpan(dy);
+      QRgb* row = pixels.Row(static_cast<int>(y + dy)) + x;
+      std::fill(row + span.first, row + span.last + 1, color);
+    }
+    return;
+  }
+  const int firstDy = static_cast<int>(std::max<std::int64_t>(pen.Low(), -y));
+  const int lastDy = static_cast<int>(std::min<std::int64_t>(pen.High(), pixels.Height() - 1 - y));
+  for (int dy = firstDy; dy <= lastDy; ++dy) {
+    const PenFootprint::Span span = pen.RowSpan(dy);
+    pixels.FillSpan(y + dy, x + span.first, x + span.last, color);
+  }
+}
+
+}  // namespace
+
+const PenFootprint& RasterCanvas::Footprint() {
+  if (footprint_.Width() != PenWidth()) footprint_ = PenFootprint(PenWidth());
+  return footprint_;
+}
+
+// The line's pixels along its major axis M (the one with the larger extent D) at step k from the
+// start are at minor m1 + floor((2 k dm + D) / (2 D)): the exact line rounded half up. Only the
+// steps whose footprint can touch the image are visited, and the rounding is carried from step
+// to step as an exact remainder, so nothing depends on how far the end points lie.
+void RasterCanvas::StrokeLine(Point from, Point to) {
+  PixelWriter pixels(target_);
+  if (pixels.Empty()) return;
+  const PenFootprint& pen = Footprint();
+  const QRgb color = PixelWriter::Opaque(PenColor());
+
+  const Int128 x1 = ClampCoord(from.x), y1 = ClampCoord(from.y);
+  const Int128 x2 = ClampCoord(to.x), y2 = ClampCoord(to.y);
+  const bool xMajor = Abs(x2 - x1) >= Abs(y2 - y1);
+  const Int128 major1 = xMajor ? x1 : y1, minor1 = xMajor ? y1 : x1;
+  const Int128 majorDelta = xMajor ? x2 - x1 : y2 - y1;
+  const Int128 minorDelta = xMajor ? y2 - y1 : x2 - x1;
+  const Int128 majorSize = xMajor ? pixels.Width() : pixels.Height();
+  const Int128 minorSize = xMajor ? pixels.Height() : pixels.Width();
+  // A footprint at p touches the image when p + Low() <= size - 1 and p + High() >= 0.
+  const Int128 firstVisible = -pen.High(), minorLastVisible = minorSize - 1 - pen.Low();
+  const Int128 majorLastVisible = majorSize - 1 - pen.Low();
+
+  auto plot = [&](std::int64_t major, std::int64_t minor) {
+    if (xMajor) {
+      Stamp(pixels, pen, major, minor, color);
+    } else {
+      Stamp(pixels, pen, minor, major, color);
+    }
+  };
+
+  const Int128 length = Abs(majorDelta);
+  if (length == 0) {
+    // A one-pixel pen leaves out the end pixel, which is all there is; a wide one leaves a dot.
+    if (!pen.SinglePixel() && major1 >= firstVisible && major1 <= majorLastVisible &&
+        minor1 >= firstVisible && minor1 <= minorLastVisible) {
+      plot(static_cast<std::int64_t>(major1), static_cast<std::int64_t>(minor1));
+    }
+    return;
+  }
+  const Int128 step = majorDelta > 0 ? 1 : -1;
+  const Int128 lastStep = pen.SinglePixel() ? length - 1 : length;
+
+  Int128 firstK = step > 0 ? firstVisible - major1 : major1 - majorLastVisible;
+  Int128 lastK = step > 0 ? majorLastVisible - major1 : major1 - firstVisible;
+  firstK = std::max<Int128>(firstK, 0);
+  lastK = std::min(lastK, lastStep);
+  if (firstK > lastK) return;
+
+  // From here on everything fits in 64 bits: 2D < 2^63, the remainder stays in [0, 2D), and
+  // the visited positions lie within 2^62 of the origin.
+  const Int128 numerator = 2 * firstK * minorDelta + length;
+  const auto denominator = static_cast<std::int64_t>(2 * length);
+  auto minor = static_cast<std::int64_t>(minor1 + FloorDiv(numerator, denominator));
+  auto remainder =
+      static_cast<std::int64_t>(numerator - FloorDiv(numerator, denominator) * denominator);
+  const auto remainderStep = static_cast<std::int64_t>(2 * minorDelta);  // |2 dm| <= 2D
+  auto major = static_cast<std::int64_t>(major1 + step * firstK);
+  const auto majorStep = static_cast<std::int64_t>(step);
+  const auto minorFirst = static_cast<std::int64_t>(firstVisible);
+  const auto minorLast = static_cast<std::int64_t>(minorLastVisible);
+  for (auto count = static_cast<std::int64_t>(lastK - firstK); count >= 0; --count) {
+    if (minor >= minorFirst && minor <= minorLast) plot(major, minor);
+    major += majorStep;
+    remainder += remainderStep;
+    if (remainder >= denominator) {
+      remainder -= denominator;
+      ++minor;
+    } else if (remainder < 0) {
+      remainder += denominator;
+      --minor;
+    }
+  }
+}
+
+// Edges at x1, x2 - 1, y1 and y2 - 1; the band of an edge at e covers [e + Low(), e + High()]
+// and runs along the box grown by the same offsets, so the corners are square.
+void RasterCanvas::Rectangle(Coord ax1, Coord ay1, Coord ax2, Coord ay2) {
+  PixelWriter pixels(target_);
+  if (pixels.Empty()) return;
+  const Int128 x1 = ClampCoord(std::min(ax1, ax2)), x2 = ClampCoord(std::max(ax1, ax2));
+  const Int128 y1 = ClampCoord(std::min(ay1, ay2)), y2 = ClampCoord(std::max(ay1, ay2));
+  pixels.FillRect(x1, y1, x2 - 1, y2 - 1, BrushColor());
+
+  const PenFootprint& pen = Footprint();
+  const Int128 lo = pen.Low(), hi = pen.High();
+  const QRgb color = PenColor();
+  const Int128 left = x1 + lo, right = x2 - 1 + hi, top = y1 + lo, bottom = y2 - 1 + hi;
+  pixels.FillRect(x1 + lo, top, x1 + hi, bottom, color);
+  pixels.FillRect(x2 - 1 + lo, top, x2 - 1 + hi, bottom, color);
+  pixels.FillRect(left, y1 + lo, right, y1 + hi, color);
+  pixels.FillRect(left, y2 - 1 + lo, right, y2 - 1 + hi, color);
+}
+
+// The fill takes the pixel centres inside the inscribed ellipse; the outline those strictly
+// inside the ellipse grown by half the pen width and not strictly inside the one shrunk by it
+// (a one-pixel pen counts as half a pixel either way). The ring is half-open like the box, so a
+// one-pixel outline stays in the box and a pen of width w is w pixels across at the vertices.
+// Only rows of the image are visited.
+void RasterCanvas::Ellipse(Coord ax1, Coord ay1, Coord ax2, Coord ay2) {
+  PixelWriter pixels(target_);
+  if (pixels.Empty()) return;
+  const Int128 x1 = ClampCoord(std::min(ax1, ax2)), x2 = ClampCoord(std::max(ax1, ax2));
+  const Int128 y1 = ClampCoord(std::min(ay1, ay2)), y2 = ClampCoord(std::max(ay1, ay2));
+  const Int128 penWidth = std::max(PenWidth(), 1);
+  const EllipseRows fill(x1, y1, x2, y2, 0, false);
+  const EllipseRows outer(x1, y1, x2, y2, penWidth, true);
+  const EllipseRows inner(x1, y1, x2, y2, -penWidth, true);
+  const QRgb brush = BrushColor(), pen = PenColor();
+
+  const Int128 firstRow = std::max<Int128>(outer.FirstRow(), 0);
+  const Int128 lastRow = std::min<Int128>(outer.LastRow(), pixels.Height() - 1);
+  for (Int128 y = firstRow; y <= lastRow; ++y) {
+    const EllipseRows::Columns inside = fill.InRow(y);
+    if (!inside.Empty()) pixels.FillSpan(y, inside.first, inside.last, brush);
+    const EllipseRows::Columns ring = outer.InRow(y);
+    if (ring.Empty()) continue;
+    const EllipseRows::Columns hole = inner.InRow(y);
+    if (hole.Empty()) {
+      pixels.FillSpan(y, ring.first, ring.last, pen);
+    } else {
+      pixels.FillSpan(y, ring.first, std::min(ring.last, hole.first - 1), pen);
+      pixels.FillSpan(y, std::max(ring.first, hole.last + 1), ring.last, pen);
+    }
+  }
+}
+
+void RasterCanvas::Draw(Coord x, Coord y, const Bitmap* bitmap) {
+  if (bitmap == nullptr || bitmap->Image().isNull()) return;
+  // Held before the target is written so that drawing a bitmap onto itself copies the old pixels:
+  // the write detaches the target from this shared copy.
+  QImage source = bitmap->Image();
+  PixelWriter pixels(target_);
+  if (pixels.Empty()) return;
+  if (source.format() != target_.format()) source = source.convertToFormat(target_.format());
+
+  const Int128 left = ClampCoord(x), top = ClampCoord(y);
+  const Int128 firstX = std::max<Int128>(left, 0);
+  const Int128 lastX = std::min<Int128>(left + source.width(), pixels.Width()) - 1;
+  const Int128 firstY = std::max<Int128>(top, 0);
+  const Int128 lastY = std::min<Int128>(top + source.height(), pixels.Height()) - 1;
+  if (firstX > lastX) return;
+  const auto count = static_cast<std::size_t>(lastX - firstX + 1);
+  for (Int128 row = firstY; row <= lastY; ++row) {
+    const auto* from =
+        reinterpret_cast<const QRgb*>(source.constScanLine(static_cast<int>(row - top)));
+    std::memcpy(pixels.Row(static_cast<int>(row)) + static_cast<int>(firstX),
+                from + static_cast<int>(firstX - left), count * sizeof(QRgb));
+  }
+}
+
+}  // namespace krivona

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "canvas.h"
+#include "pen_footprint.h"
 
 namespace krivona {
 
@@ -20,7 +21,11 @@ class RasterCanvas final : public Canvas {
   void StrokeLine(Point from, Point to) override;
 
  private:
+  // The footprint of the current pen width, rebuilt only when the width changes.
+  const PenFootprint& Footprint();
+
   QImage& target_;
+  PenFootprint footprint_{1};
 };
 
 }  // namespace krivona
