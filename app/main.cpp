@@ -7,5 +7,7 @@ int main(int argc, char* argv[]) {
   krivona::InstallFonts();
   krivona::TForm1 Form1;
   Form1.show();
+  // Without a window manager nobody else would make the window active.
+  Form1.activateWindow();
   return application.exec();
 }
