@@ -1,6 +1,8 @@
 #include <QtTest>
+#include <numeric>
 
 #include "axes.h"
+#include "bitmap.h"
 #include "curve_rows.h"
 #include "curves.h"
 #include "recording_canvas.h"
@@ -37,6 +39,7 @@ class TestCurves : public QObject {
   void logarithmAtBaseOneDrawsNothing();
   void curveOfEachKind_data();
   void curveOfEachKind();
+  void bandOnlyAfterACurve();
 };
 
 namespace {
@@ -201,29 +204,24 @@ void TestCurves::tracing() {
   const PlotParams p{W, H, k, s};
 
   QStringList expected;
-  int total = 0;
-  for (qsizetype i = 0; i < passes.size(); ++i) {
-    Point prev = passes[i].start;
-    int drawn = 0;
-    for (Coord c = passes[i].first; c <= passes[i].last; ++c, ++drawn) {
+  for (const Pass& pass : passes) {
+    Point prev = pass.start;
+    for (Coord c = pass.first; c <= pass.last; ++c) {
       const std::optional<Row> row = CurveRow(kind, c, p);
       QVERIFY2(row, qPrintable(QStringLiteral("no graph point at column %1").arg(c)));
       expected << Line(prev.x, prev.y, c, *row, kBlack, 6);
       prev = {c, *row};
     }
-    QCOMPARE(drawn, counts[i]);
-    total += drawn;
   }
 
   RecordingCanvas canvas;
   Dirty(canvas, 3);
-  canvas.SetBrushColor(clWhite);
   routine(canvas, p);
-  QCOMPARE(canvas.ops.size(), total);
+  QCOMPARE(canvas.ops.size(), std::accumulate(counts.begin(), counts.end(), qsizetype{0}));
   QCOMPARE(canvas.ops, expected);
   QCOMPARE(canvas.PenColor(), clBlack);
   QCOMPARE(canvas.PenWidth(), 6);
-  QCOMPARE(canvas.BrushColor(), clWhite);
+  QCOMPARE(canvas.BrushColor(), clBlack);  // untouched
 }
 
 void TestCurves::segmentsAt_data() {
@@ -304,6 +302,53 @@ void TestCurves::curveOfEachKind() {
   DrawCurveFor(kind, canvas, p);
   QVERIFY(!canvas.ops.isEmpty());
   QCOMPARE(canvas.ops, Record(routine, p));
+}
+
+namespace {
+
+// Empty when every pixel of the box (inclusive) has the colour, else the first one that has not.
+QString OffColour(const Bitmap& bitmap, int x1, int y1, int x2, int y2, QRgb colour) {
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) {
+      if (bitmap.Pixel(x, y) != colour) {
+        return QStringLiteral("(%1,%2) is #%3, expected #%4")
+            .arg(x)
+            .arg(y)
+            .arg(bitmap.Pixel(x, y) & 0xFFFFFFu, 6, 16, QLatin1Char('0'))
+            .arg(colour & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
+      }
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+// The clearing rectangle draws its outline with the width the curve left (6), centred on the box
+// one pixel outside the drawing: its inner two pixels show along the top and left edges. On a
+// fresh canvas the 1-pixel outline lies wholly outside. The drawing is smaller than the outer
+// window size, as the client area is; the sine at k = 1 stays near the horizontal axis, and the
+// checked boxes avoid both axes and the curve.
+void TestCurves::bandOnlyAfterACurve() {
+  Bitmap bitmap(200, 150);
+  const PlotParams p{210, 180, 1, 100};  // origin (105, 90)
+  Canvas& canvas = bitmap.GetCanvas();
+  const auto rebuild = [&] {
+    DrawAxesFor(TFunctionKind::fkSine, canvas, p);
+    DrawCurveFor(TFunctionKind::fkSine, canvas, p);
+  };
+
+  rebuild();
+  for (const QString& off :
+       {OffColour(bitmap, 0, 0, 100, 79, clWhite), OffColour(bitmap, 110, 0, 199, 79, clWhite)})
+    QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("first rebuild: ") + off));
+
+  rebuild();
+  for (const QString& off :
+       {OffColour(bitmap, 0, 0, 100, 1, clGreen), OffColour(bitmap, 110, 0, 199, 1, clGreen),
+        OffColour(bitmap, 0, 0, 1, 79, clGreen), OffColour(bitmap, 2, 2, 100, 79, clWhite),
+        OffColour(bitmap, 110, 2, 199, 79, clWhite)})
+    QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("second rebuild: ") + off));
 }
 
 QTEST_APPLESS_MAIN(TestCurves)
