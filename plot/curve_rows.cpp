@@ -1,6 +1,5 @@
 #include "curve_rows.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "frames.h"
@@ -17,43 +16,40 @@ Extended Ext(Coord value) {
 
 Row ParabolaRow(Coord x, const PlotParams& p) {
   // Integer square, quotient truncated toward zero; exact in 128 bits for any 64-bit x.
-  const __int128 square = static_cast<__int128>(x) * x;
-  return ClampRow(static_cast<__int128>(p.H - 100) - square / p.k);
+  const Int128 square = static_cast<Int128>(x) * x;
+  return ClampRow(static_cast<Int128>(p.H - 100) - square / p.k);
 }
 
 Row CubicParabolaRow(Coord x, const PlotParams& p) {
-  // At any scale the row has saturated long before |x| = 2^40; the bound keeps the cube of any
-  // 64-bit x inside 128 bits.
-  constexpr Coord kCubeBound = Coord{1} << 40;
-  const Coord bounded = std::clamp(x, -kCubeBound, kCubeBound);
-  const __int128 cube = static_cast<__int128>(bounded) * bounded * bounded;
+  const Coord bounded = BoundedAbscissa(x);
+  const Int128 cube = static_cast<Int128>(bounded) * bounded * bounded;
   const Extended value = static_cast<Extended>(cube) / Ext(p.k) / 500.0L;
-  return ClampRow(static_cast<__int128>(p.H / 2) - Round(value));
+  return ClampRow(static_cast<Int128>(p.H / 2) - Round(value));
 }
 
 Row HyperbolaRow(Coord x, const PlotParams& p) {
   const Extended value = ((1.0L / Ext(x)) * 100.0L) * Ext(p.k);
-  return ClampRow(static_cast<__int128>(p.H / 2) - Round(value));
+  return ClampRow(static_cast<Int128>(p.H / 2) - Round(value));
 }
 
 Row ExponentialRow(Coord x, const PlotParams& p) {
   const Extended value = std::exp(std::log(Base(p.k)) * Ext(x)) * 100.0L;
-  return ClampRow(static_cast<__int128>(p.H - 100) - Round(value));
+  return ClampRow(static_cast<Int128>(p.H - 100) - Round(value));
 }
 
 Row LogarithmRow(Coord x, const PlotParams& p) {
   const Extended value = std::log(Ext(x) / 100.0L) / std::log(Base(p.k));
-  return ClampRow(static_cast<__int128>(p.H / 2) - Round(value));
+  return ClampRow(static_cast<Int128>(p.H / 2) - Round(value));
 }
 
 Row SineRow(Coord x, const PlotParams& p) {
   const Extended value = std::sin(Ext(x) / Ext(p.s)) * Ext(p.k);
-  return ClampRow(static_cast<__int128>(p.H / 2) - Round(value));
+  return ClampRow(static_cast<Int128>(p.H / 2) - Round(value));
 }
 
 Row CosineRow(Coord x, const PlotParams& p) {
   const Extended value = std::cos(Ext(x) / Ext(p.s)) * Ext(p.k);
-  return ClampRow(static_cast<__int128>(p.H / 2) - Round(value));
+  return ClampRow(static_cast<Int128>(p.H / 2) - Round(value));
 }
 
 bool LogarithmDefined(const PlotParams& p) {

@@ -13,9 +13,9 @@ namespace krivona {
 // all use them.
 Row ParabolaRow(Coord x, const PlotParams& p);
 Row CubicParabolaRow(Coord x, const PlotParams& p);
-Row HyperbolaRow(Coord x, const PlotParams& p);     // x != 0
+Row HyperbolaRow(Coord x, const PlotParams& p);  // x != 0
 Row ExponentialRow(Coord x, const PlotParams& p);
-Row LogarithmRow(Coord x, const PlotParams& p);     // x >= 1 and k != 250
+Row LogarithmRow(Coord x, const PlotParams& p);  // x >= 1 and k != 250
 Row SineRow(Coord x, const PlotParams& p);
 Row CosineRow(Coord x, const PlotParams& p);
 

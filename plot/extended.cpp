@@ -13,7 +13,7 @@ Row Round(Extended value) {
   return static_cast<Row>(rounded);
 }
 
-Row ClampRow(__int128 value) {
+Row ClampRow(Int128 value) {
   if (value > kRowLimit) return kRowLimit;
   if (value < -kRowLimit) return -kRowLimit;
   return static_cast<Row>(value);

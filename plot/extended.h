@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "coord.h"
+#include "wide_math.h"
 
 namespace krivona {
 
@@ -22,7 +23,14 @@ inline constexpr Row kRowLimit = Row{1} << 60;
 Row Round(Extended value);
 
 // Saturates an exact integer to +-kRowLimit.
-Row ClampRow(__int128 value);
+Row ClampRow(Int128 value);
+
+// Beyond |x| = 2^40 every row built from products of abscissas has saturated with the sign it
+// has at 2^40, so such products may use the bounded abscissa and stay inside 128 bits.
+inline Coord BoundedAbscissa(Coord x) {
+  constexpr Coord kBound = Coord{1} << 40;
+  return std::clamp(x, -kBound, kBound);
+}
 
 // The base of the exponential and the logarithm: k * 0.00004 + 0.99 with the two constants
 // and both steps in extended precision. Exactly 1 at k = 250 and at no other k.

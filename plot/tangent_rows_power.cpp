@@ -7,18 +7,8 @@ namespace krivona {
 
 namespace {
 
-// Exact products of abscissas need more than 64 bits.
-__extension__ typedef __int128 Int128;
-
 Extended Ext(Int128 value) {
   return static_cast<Extended>(value);
-}
-
-// Beyond |x0| = 2^40 every row built from the products below has saturated with the sign it has
-// at 2^40, so the products may use the bounded abscissa and stay inside 128 bits.
-Int128 ProductAbscissa(Coord x0) {
-  constexpr Coord kBound = Coord{1} << 40;
-  return std::clamp(x0, -kBound, kBound);
 }
 
 // The slope term at the screen column -W taken as an abscissa, measured from the parabola's
@@ -63,7 +53,7 @@ Row HyperbolaEndRow(Coord x0, Coord u, const PlotParams& p) {
 
 std::optional<TangentRows> ParabolaTangentRows(Coord X, const PlotParams& p) {
   const Coord x0 = BoundedColumn(X) - p.W / 2;
-  const Int128 px = ProductAbscissa(x0);
+  const Int128 px = BoundedAbscissa(x0);
   return TangentRows{
       .x0 = x0,
       .start = PowerStartRow(x0, p),
@@ -75,7 +65,7 @@ std::optional<TangentRows> ParabolaTangentRows(Coord X, const PlotParams& p) {
 
 std::optional<TangentRows> CubicParabolaTangentRows(Coord X, const PlotParams& p) {
   const Coord x0 = BoundedColumn(X) - p.W / 2;
-  const Int128 px = ProductAbscissa(x0);
+  const Int128 px = BoundedAbscissa(x0);
   return TangentRows{
       .x0 = x0,
       .start = PowerStartRow(x0, p),
