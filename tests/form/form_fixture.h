@@ -16,6 +16,15 @@
 
 namespace krivona::testing {
 
+// The screen every window test runs on. The window takes the screen's width by its height less
+// 30 as its outer size, W and H of every drawing, which makes the worked examples of
+// W = 1024, H = 768 apply; the image is the client area, 4 pixels smaller each way.
+inline constexpr int kScreenWidth = 1024;
+inline constexpr int kScreenHeight = 798;
+inline constexpr int kW = kScreenWidth;
+inline constexpr int kH = kScreenHeight - 30;
+inline constexpr int kImageWidth = kW - 4;
+
 // The window as the user gets it: constructed, shown and active, with its components at hand.
 struct ShownForm {
   std::unique_ptr<TForm1> form = std::make_unique<TForm1>();

@@ -7,16 +7,9 @@
 #include "offscreen_main.h"
 
 using namespace krivona;
-using krivona::testing::FirstDifference;
-using krivona::testing::ShownForm;
+using namespace krivona::testing;
 
 namespace {
-
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 798;
-// The outer size the window takes at start-up, and so W and H of every drawing.
-constexpr int kW = kScreenWidth;
-constexpr int kH = kScreenHeight - 30;
 
 int CountPixels(const QImage& image, QRgb color) {
   int count = 0;

@@ -17,15 +17,10 @@
 #include "tangents.h"
 
 using namespace krivona;
-using krivona::testing::FirstDifference;
+using namespace krivona::testing;
 
 namespace {
 
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 798;
-// The outer width, W of every drawing, and the client width, Image1.Width.
-constexpr int kW = kScreenWidth;
-constexpr int kImageWidth = kW - 4;
 // Where a direction button starts the motion: the readout plus this.
 constexpr int kStartOffset = kImageWidth / 2 + 3;
 constexpr int kLogStartOffset = 100;
@@ -47,9 +42,7 @@ struct MotionForm : krivona::testing::ShownForm {
   MotionForm() { Timer1()->blockSignals(true); }
 
   void Tick() const { form->Timer1Timer(); }
-  void Click(const char* button) const {
-    QTest::mouseClick(Button(button), Qt::LeftButton);
-  }
+  void Click(const char* button) const { QTest::mouseClick(Button(button), Qt::LeftButton); }
   void SpinUp(int times = 1) const {
     for (int i = 0; i < times; ++i)
       QTest::mouseClick(Get<SpinButton>("SpinButton1")->UpButton(), Qt::LeftButton);
@@ -61,8 +54,8 @@ struct MotionForm : krivona::testing::ShownForm {
   void ClickAt(int X) const { QTest::mouseClick(Image1(), Qt::LeftButton, {}, QPoint(X, 300)); }
   void Hover(int X, int Y) const {
     const QPoint pos(X, Y);
-    QMouseEvent move(QEvent::MouseMove, pos, Image1()->mapToGlobal(pos), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, pos, Image1()->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(Image1(), &move);
   }
 
@@ -194,8 +187,7 @@ class MotionTest : public QObject {
     QTest::addColumn<int>("edge");
     QTest::addColumn<int>("beyond");
     // The click's readout plus the start offset lies one column inside the edge.
-    QTest::newRow("forward") << "SpeedButton3" << kImageWidth - 2 << kImageWidth
-                             << kImageWidth + 1;
+    QTest::newRow("forward") << "SpeedButton3" << kImageWidth - 2 << kImageWidth << kImageWidth + 1;
     QTest::newRow("backward") << "SpeedButton1" << 0 << 0 << -1;
   }
   void stopTest() {

@@ -15,17 +15,10 @@
 #include "offscreen_main.h"
 
 using namespace krivona;
-using krivona::testing::FirstDifference;
-using krivona::testing::ShownForm;
+using namespace krivona::testing;
 
 namespace {
 
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 798;
-// W and H of every drawing, the window's outer size; the image is the client area, 4 smaller.
-constexpr int kW = kScreenWidth;
-constexpr int kH = kScreenHeight - 30;
-constexpr int kImageWidth = kW - 4;
 constexpr int kK = 50;  // the scale at start-up
 
 enum Kind { kParabola = 0, kHyperbola = 2, kLogarithm = 4, kSine = 5 };
