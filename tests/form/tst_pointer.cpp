@@ -1,6 +1,6 @@
 // What the pointer does on the drawing: construct, drag, hover guides, arm the motion.
 // Expected pictures are the layers with the expected strokes drawn on a copy by the canvas, at
-// rows worked out here from the formulas and examples of Parts 2.2 to 2.4, never by the plotting
+// rows worked out here from the row formulas and their worked examples, never by the plotting
 // routines under test.
 #include <QCheckBox>
 #include <QLabel>
