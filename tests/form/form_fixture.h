@@ -10,6 +10,7 @@
 #include "bitmap.h"
 #include "colors.h"
 #include "form1.h"
+#include "image_diff.h"
 #include "image_view.h"
 #include "speed_button.h"
 #include "timer.h"
@@ -56,24 +57,5 @@ struct ShownForm {
     while (list->currentIndex() > index) QTest::keyClick(list, Qt::Key_Up);
   }
 };
-
-// The first pixel at which two pictures differ, as "(x,y) #a != #b", or an empty string.
-inline QString FirstDifference(const QImage& actual, const QImage& expected) {
-  if (actual.size() != expected.size())
-    return QStringLiteral("size %1x%2 != %3x%4")
-        .arg(actual.width())
-        .arg(actual.height())
-        .arg(expected.width())
-        .arg(expected.height());
-  for (int y = 0; y < actual.height(); ++y)
-    for (int x = 0; x < actual.width(); ++x)
-      if (actual.pixel(x, y) != expected.pixel(x, y))
-        return QStringLiteral("(%1,%2) #%3 != #%4")
-            .arg(x)
-            .arg(y)
-            .arg(actual.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
-            .arg(expected.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'));
-  return {};
-}
 
 }  // namespace krivona::testing
