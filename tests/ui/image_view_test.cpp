@@ -5,9 +5,12 @@
 #include <QWindow>
 
 #include "bitmap.h"
+#include "image_diff.h"
 #include "widget_tests.h"
 
 using namespace krivona;
+
+using krivona::testing::FirstDifference;
 
 namespace {
 
@@ -92,18 +95,11 @@ class ImageViewTest : public QObject {
     view.resize(100, 70);
     const QImage shown = view.grab().toImage();
     QCOMPARE(shown.size(), QSize(100, 70));
-    for (int y = 0; y < shown.height(); ++y) {
-      for (int x = 0; x < shown.width(); ++x) {
-        const bool onPicture = x < picture->Width() && y < picture->Height();
-        const QRgb want = (onPicture ? picture->Pixel(x, y) : window) & 0xffffff;
-        const QRgb got = shown.pixel(x, y) & 0xffffff;
-        QVERIFY2(got == want, qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                                             .arg(x)
-                                             .arg(y)
-                                             .arg(got, 6, 16)
-                                             .arg(want, 6, 16)));
-      }
-    }
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    expected.fill(window);
+    for (int y = 0; y < picture->Height(); ++y)
+      for (int x = 0; x < picture->Width(); ++x) expected.setPixel(x, y, picture->Pixel(x, y));
+    QCOMPARE(FirstDifference(shown.convertToFormat(QImage::Format_RGB32), expected), QString());
   }
 
   void drawingGetsShown() {

@@ -6,9 +6,12 @@
 #include <memory>
 
 #include "glyphs.h"
+#include "image_diff.h"
 #include "widget_tests.h"
 
 using namespace krivona;
+
+using krivona::testing::FirstDifference;
 
 namespace {
 
@@ -66,19 +69,15 @@ class SpeedButtonTest : public QObject {
              "the face shows the glyph's transparent colour");
 
     const QPoint origin((size.width() - glyph.width()) / 2, (size.height() - glyph.height()) / 2);
-    for (int y = 0; y < size.height(); ++y) {
-      for (int x = 0; x < size.width(); ++x) {
-        const QPoint inGlyph = QPoint(x, y) - origin;
-        const bool symbol = glyph.rect().contains(inGlyph) && glyph.pixel(inGlyph) != transparent;
-        const QRgb want = (symbol ? glyph.pixel(inGlyph) : face.pixel(x, y)) & 0xffffff;
-        const QRgb got = shown.pixel(x, y) & 0xffffff;
-        QVERIFY2(got == want, qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                                             .arg(x)
-                                             .arg(y)
-                                             .arg(got, 6, 16)
-                                             .arg(want, 6, 16)));
+    QImage expected = face.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < glyph.height(); ++y) {
+      for (int x = 0; x < glyph.width(); ++x) {
+        const QPoint at = origin + QPoint(x, y);
+        if (glyph.pixel(x, y) != transparent && expected.rect().contains(at))
+          expected.setPixel(at, glyph.pixel(x, y));
       }
     }
+    QCOMPARE(FirstDifference(shown.convertToFormat(QImage::Format_RGB32), expected), QString());
   }
 
   void faceShowsState() {
