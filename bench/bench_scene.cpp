@@ -7,6 +7,7 @@
 #include "bitmap.h"
 #include "curves.h"
 #include "guide_lines.h"
+#include "kinds.h"
 #include "tangents.h"
 
 namespace {

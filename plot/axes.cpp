@@ -1,6 +1,7 @@
 #include "axes.h"
 
 #include "frames.h"
+#include "kinds.h"
 
 namespace krivona {
 
@@ -54,22 +55,7 @@ void DrawAxesLeft(Canvas& canvas, const PlotParams& p) {
 }
 
 void DrawAxesFor(TFunctionKind kind, Canvas& canvas, const PlotParams& p) {
-  switch (kind) {
-    case TFunctionKind::fkParabola:
-      return DrawAxesBottom(canvas, p);
-    case TFunctionKind::fkCubicParabola:
-      return DrawAxesCentre(canvas, p);
-    case TFunctionKind::fkHyperbola:
-      return DrawAxesCentre(canvas, p);
-    case TFunctionKind::fkExponential:
-      return DrawAxesBottom(canvas, p);
-    case TFunctionKind::fkLogarithm:
-      return DrawAxesLeft(canvas, p);
-    case TFunctionKind::fkSine:
-      return DrawAxesCentre(canvas, p);
-    case TFunctionKind::fkCosine:
-      return DrawAxesCentre(canvas, p);
-  }
+  TraitsOf(kind).frame->drawAxes(canvas, p);
 }
 
 }  // namespace krivona

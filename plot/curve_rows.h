@@ -2,22 +2,30 @@
 
 #include <optional>
 
+#include "coord.h"
 #include "extended.h"
 #include "function_kind.h"
 #include "plot_params.h"
 
 namespace krivona {
 
-// The row of each kind's graph at abscissa x (pixels from the frame's origin column). These are
-// the only row formulas of the graphs: the curves, the guide lines and the tangents' markers
-// all use them.
-Row ParabolaRow(Coord x, const PlotParams& p);
-Row CubicParabolaRow(Coord x, const PlotParams& p);
-Row HyperbolaRow(Coord x, const PlotParams& p);  // x != 0
-Row ExponentialRow(Coord x, const PlotParams& p);
-Row LogarithmRow(Coord x, const PlotParams& p);  // x >= 1 and k != 250
-Row SineRow(Coord x, const PlotParams& p);
-Row CosineRow(Coord x, const PlotParams& p);
+// The row of each kind's graph at abscissa x (pixels right of the frame's origin column), the
+// height measured up from the frame's origin row. These are the only row formulas of the graphs:
+// the curves, the guide lines and the tangents' markers all use them.
+using CurveRowAt = Row (*)(Coord x, Coord originRow, const PlotParams& p);
+Row ParabolaRow(Coord x, Coord originRow, const PlotParams& p);
+Row CubicParabolaRow(Coord x, Coord originRow, const PlotParams& p);
+Row HyperbolaRow(Coord x, Coord originRow, const PlotParams& p);
+Row ExponentialRow(Coord x, Coord originRow, const PlotParams& p);
+Row LogarithmRow(Coord x, Coord originRow, const PlotParams& p);
+Row SineRow(Coord x, Coord originRow, const PlotParams& p);
+Row CosineRow(Coord x, Coord originRow, const PlotParams& p);
+
+// Where a kind's graph has a point, by abscissa.
+using HasPointAt = bool (*)(Coord x, const PlotParams& p);
+bool EveryAbscissa(Coord x, const PlotParams& p);
+bool HyperbolaHasPoint(Coord x, const PlotParams& p);  // x != 0
+bool LogarithmHasPoint(Coord x, const PlotParams& p);  // x >= 1 and k != 250
 
 // False at k = 250, where the base is exactly 1 and the logarithm has no graph.
 bool LogarithmDefined(const PlotParams& p);

@@ -20,7 +20,7 @@ Row ClampRow(Int128 value) {
 }
 
 Extended Base(int k) {
-  const Extended scaled = static_cast<Extended>(k) * 0.00004L;
+  const Extended scaled = Ext(k) * 0.00004L;
   return scaled + 0.99L;
 }
 

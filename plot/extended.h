@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <algorithm>
 #include <limits>
 
 #include "coord.h"
@@ -14,6 +14,11 @@ using Extended = long double;
 static_assert(std::numeric_limits<Extended>::digits == 64,
               "long double must be the 80-bit extended type with a 64-bit significand");
 
+// An integer as an extended value: exact for every 64-bit integer.
+inline Extended Ext(Int128 value) {
+  return static_cast<Extended>(value);
+}
+
 // A screen row. Rows are kept exact far beyond 32 bits and saturate at +-2^60, which is
 // still millions of times the height of any surface, so the canvas clips them the same way.
 using Row = Coord;
@@ -25,9 +30,21 @@ Row Round(Extended value);
 // Saturates an exact integer to +-kRowLimit.
 Row ClampRow(Int128 value);
 
+// The row `height` pixels above `originRow`, the height rounded first.
+inline Row RowAbove(Coord originRow, Extended height) {
+  return ClampRow(Int128{originRow} - Round(height));
+}
+
+// Columns are taken as at most 2^60 from column 0: no pointer gets near that, and the bound keeps
+// every sum and product of the column arithmetic inside 64 and 128 bits.
+inline constexpr Coord kColumnLimit = Coord{1} << 60;
+inline constexpr Coord BoundedColumn(Coord X) {
+  return std::clamp(X, -kColumnLimit, kColumnLimit);
+}
+
 // Beyond |x| = 2^40 every row built from products of abscissas has saturated with the sign it
 // has at 2^40, so such products may use the bounded abscissa and stay inside 128 bits.
-inline Coord BoundedAbscissa(Coord x) {
+inline constexpr Coord BoundedAbscissa(Coord x) {
   constexpr Coord kBound = Coord{1} << 40;
   return std::clamp(x, -kBound, kBound);
 }

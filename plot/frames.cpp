@@ -1,21 +1,11 @@
 #include "frames.h"
 
+#include "axes.h"
+
 namespace krivona {
 
-Point FrameOrigin(TFunctionKind kind, const PlotParams& p) {
-  switch (kind) {
-    case TFunctionKind::fkParabola:
-    case TFunctionKind::fkExponential:
-      return BottomOrigin(p);
-    case TFunctionKind::fkLogarithm:
-      return LeftOrigin(p);
-    case TFunctionKind::fkCubicParabola:
-    case TFunctionKind::fkHyperbola:
-    case TFunctionKind::fkSine:
-    case TFunctionKind::fkCosine:
-      break;
-  }
-  return CentreOrigin(p);
-}
+const CoordinateFrame kCentreFrame{&CentreOrigin, &DrawAxesCentre, false};
+const CoordinateFrame kBottomFrame{&BottomOrigin, &DrawAxesBottom, false};
+const CoordinateFrame kLeftFrame{&LeftOrigin, &DrawAxesLeft, true};
 
 }  // namespace krivona

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "canvas.h"
 #include "coord.h"
-#include "function_kind.h"
 #include "plot_params.h"
 
 namespace krivona {
@@ -17,7 +17,17 @@ inline Point LeftOrigin(const PlotParams& p) {
   return {100, p.H / 2};
 }
 
-// The origin of the frame that a kind is drawn in.
-Point FrameOrigin(TFunctionKind kind, const PlotParams& p);
+// A coordinate frame: where its origin lies and the routine that clears the drawing and draws
+// its axes. x grows to the right and y upward from the origin, both in pixels.
+struct CoordinateFrame {
+  Point (*origin)(const PlotParams& p) = nullptr;
+  void (*drawAxes)(Canvas& canvas, const PlotParams& p) = nullptr;
+  // The origin column stays where it is whatever the width, instead of following W div 2.
+  bool fixedOriginColumn = false;
+};
+
+extern const CoordinateFrame kCentreFrame;
+extern const CoordinateFrame kBottomFrame;
+extern const CoordinateFrame kLeftFrame;
 
 }  // namespace krivona

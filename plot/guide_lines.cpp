@@ -1,8 +1,8 @@
 #include "guide_lines.h"
 
 #include "curve_rows.h"
-#include "frames.h"
-#include "tangents.h"
+#include "extended.h"
+#include "kinds.h"
 
 namespace krivona {
 

@@ -1,14 +1,9 @@
 #include "tangents.h"
 
-#include <algorithm>
-
 #include "colors.h"
+#include "kinds.h"
 
 namespace krivona {
-
-Coord BoundedColumn(Coord X) {
-  return std::clamp(X, -kColumnLimit, kColumnLimit);
-}
 
 std::optional<Coord> DrawTangent(Canvas& canvas, const PlotParams& p, Coord X,
                                  const std::optional<TangentRows>& rows) {
@@ -27,52 +22,36 @@ std::optional<Coord> DrawTangent(Canvas& canvas, const PlotParams& p, Coord X,
 }
 
 std::optional<Coord> DrawParabolaTangent(Canvas& canvas, const PlotParams& p, Coord X) {
-  return DrawTangent(canvas, p, X, ParabolaTangentRows(X, p));
+  return DrawTangent(canvas, p, X, TangentRowsFor(TFunctionKind::fkParabola, X, p));
 }
 
 std::optional<Coord> DrawCubicParabolaTangent(Canvas& canvas, const PlotParams& p, Coord X) {
-  return DrawTangent(canvas, p, X, CubicParabolaTangentRows(X, p));
+  return DrawTangent(canvas, p, X, TangentRowsFor(TFunctionKind::fkCubicParabola, X, p));
 }
 
 std::optional<Coord> DrawHyperbolaTangent(Canvas& canvas, const PlotParams& p, Coord X) {
-  return DrawTangent(canvas, p, X, HyperbolaTangentRows(X, p));
+  return DrawTangent(canvas, p, X, TangentRowsFor(TFunctionKind::fkHyperbola, X, p));
 }
 
 std::optional<Coord> DrawExponentialTangent(Canvas& canvas, const PlotParams& p, Coord X) {
-  return DrawTangent(canvas, p, X, ExponentialTangentRows(X, p));
+  return DrawTangent(canvas, p, X, TangentRowsFor(TFunctionKind::fkExponential, X, p));
 }
 
 std::optional<Coord> DrawLogarithmTangent(Canvas& canvas, const PlotParams& p, Coord X) {
-  return DrawTangent(canvas, p, X, LogarithmTangentRows(X, p));
+  return DrawTangent(canvas, p, X, TangentRowsFor(TFunctionKind::fkLogarithm, X, p));
 }
 
 std::optional<Coord> DrawSineTangent(Canvas& canvas, const PlotParams& p, Coord X) {
-  return DrawTangent(canvas, p, X, SineTangentRows(X, p));
+  return DrawTangent(canvas, p, X, TangentRowsFor(TFunctionKind::fkSine, X, p));
 }
 
 std::optional<Coord> DrawCosineTangent(Canvas& canvas, const PlotParams& p, Coord X) {
-  return DrawTangent(canvas, p, X, CosineTangentRows(X, p));
+  return DrawTangent(canvas, p, X, TangentRowsFor(TFunctionKind::fkCosine, X, p));
 }
 
 std::optional<Coord> DrawTangentFor(TFunctionKind kind, Canvas& canvas, const PlotParams& p,
                                     Coord X) {
-  switch (kind) {
-    case TFunctionKind::fkParabola:
-      return DrawParabolaTangent(canvas, p, X);
-    case TFunctionKind::fkCubicParabola:
-      return DrawCubicParabolaTangent(canvas, p, X);
-    case TFunctionKind::fkHyperbola:
-      return DrawHyperbolaTangent(canvas, p, X);
-    case TFunctionKind::fkExponential:
-      return DrawExponentialTangent(canvas, p, X);
-    case TFunctionKind::fkLogarithm:
-      return DrawLogarithmTangent(canvas, p, X);
-    case TFunctionKind::fkSine:
-      return DrawSineTangent(canvas, p, X);
-    case TFunctionKind::fkCosine:
-      return DrawCosineTangent(canvas, p, X);
-  }
-  return std::nullopt;
+  return TraitsOf(kind).drawTangent(canvas, p, X);
 }
 
 }  // namespace krivona

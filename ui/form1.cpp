@@ -12,6 +12,7 @@
 #include "error_box.h"
 #include "glyphs.h"
 #include "image_view.h"
+#include "kinds.h"
 #include "speed_button.h"
 #include "spin_button.h"
 #include "timer.h"
@@ -114,10 +115,8 @@ void TForm1::CreateComponents() {
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
   ComboBox1->setGeometry(8, 51, 150, 26);
   ComboBox1->setFont(PixelFont(QStringLiteral("Tahoma"), 15, true));
-  ComboBox1->addItems({QStringLiteral("Парабола"), QStringLiteral("Кубич. парабола"),
-                       QStringLiteral("Гипербола"), QStringLiteral("Показательная"),
-                       QStringLiteral("Логарифмическая"), QStringLiteral("Синус"),
-                       QStringLiteral("Косинус")});
+  for (int index = 0; index < KindCount(); ++index)
+    ComboBox1->addItem(QString::fromUtf8(TraitsOf(*KindFromIndex(index)).itemText));
   ComboBox1->setCurrentIndex(0);
 
   CheckBox1 = new QCheckBox(this);
@@ -215,7 +214,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::FormActivate() {
-  Speed_ = 1;
+  Speed_ = kSlowestSpeed;
   Label4->setText(QString::fromUtf8(kCredit));
   Label4->adjustSize();
 }

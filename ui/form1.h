@@ -8,6 +8,7 @@
 #include "bitmap.h"
 #include "coord.h"
 #include "function_kind.h"
+#include "motion.h"
 #include "plot_params.h"
 
 class QCheckBox;
@@ -33,17 +34,16 @@ class TForm1 : public QWidget {
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // The window's outer size, frame and caption included: W and H of every drawing.
   int W() const;
   int H() const;
-
-  // State that the handlers share.
   std::uint8_t Speed() const { return Speed_; }
   Coord AnimX() const { return AnimX_; }
   bool Dragging() const { return Dragging_; }
   const Bitmap* Background() const { return Background_.get(); }
   const Bitmap* Snapshot() const { return Snapshot_.get(); }
   int RebuildCount() const { return rebuildCount_; }
+  void RestoreBackground();
+  void RestoreSnapshot();
 
   // Scene rebuild and the handlers that run it through the creation event.
   void FormCreate();
@@ -53,12 +53,6 @@ class TForm1 : public QWidget {
   void ComboBox1Change();
   void FormActivate();
   void FormDestroy();
-
-  // Picture layers.
-  void SaveLayers();
-  void SaveSnapshot();
-  void RestoreBackground();
-  void RestoreSnapshot();
 
   // Pointer on the drawing, in surface coordinates.
   void Image1MouseDown(Qt::MouseButton button, int X, int Y);
@@ -77,6 +71,11 @@ class TForm1 : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+
+  // Picture layers.
+  void SaveLayers();
+  void SaveSnapshot();
+
   void CreateComponents();
   void ConnectHandlers();
   void SetOuterWidth(int width);
@@ -86,6 +85,8 @@ class TForm1 : public QWidget {
   std::optional<TFunctionKind> Kind() const;
   void DrawKindTangent(Coord X);
   Coord ReadoutValue() const;
+  Direction DownDirection() const;
+  void SetSpeed(std::uint8_t speed);
   std::unique_ptr<Bitmap> CopyOfSurface() const;
 
   // Components, in the order they are created.

@@ -3,42 +3,25 @@
 
 #include "form1.h"
 #include "image_view.h"
+#include "motion.h"
 #include "speed_button.h"
 #include "timer.h"
 
 namespace krivona {
 
-namespace {
-
-constexpr std::uint8_t kSlowest = 1;
-constexpr std::uint8_t kFastest = 9;
-
-int IntervalFor(std::uint8_t speed) {
-  return 55 - 5 * speed;
-}
-Coord StepFor(std::uint8_t speed) {
-  return 1 + speed / 3;
-}
-
-}  // namespace
-
 void TForm1::Timer1Timer() {
-  const Coord step = StepFor(Speed_);
-  if (SpeedButton3->Down())
-    AnimX_ += step;
-  else if (SpeedButton1->Down())
-    AnimX_ -= step;
+  AnimX_ = MovedColumn(AnimX_, DownDirection(), Speed_);
   RestoreBackground();
   DrawKindTangent(AnimX_);
-  if (AnimX_ > Image1->width() || AnimX_ < 0) {
+  if (LeavesImage(AnimX_, Image1->width())) {
     Timer1->SetEnabled(false);
     SpeedButton2->SetDown(true);
   }
 }
 
 void TForm1::SpeedButton1Click() {
-  const Coord offset = Kind() == TFunctionKind::fkLogarithm ? 100 : Image1->width() / 2 + 3;
-  AnimX_ = ReadoutValue() + offset;
+  if (const auto kind = Kind())
+    AnimX_ = DirectionButtonStartColumn(*kind, ReadoutValue(), Image1->width());
   Timer1->SetEnabled(true);
 }
 
@@ -47,20 +30,26 @@ void TForm1::SpeedButton2Click() {
 }
 
 void TForm1::SpinButton1UpClick() {
-  if (Speed_ >= kFastest) return;
-  ++Speed_;
+  // Also the first step up before the window's first activation, when the counter is still 0.
+  SetSpeed(Faster(Speed_));
+}
+
+void TForm1::SpinButton1DownClick() {
+  SetSpeed(Slower(Speed_));
+}
+
+void TForm1::SetSpeed(std::uint8_t speed) {
+  if (speed == Speed_) return;
+  Speed_ = speed;
   Timer1->SetInterval(IntervalFor(Speed_));
   Label3->setText(QString::number(Speed_));
   Label3->adjustSize();
 }
 
-void TForm1::SpinButton1DownClick() {
-  // Also refuses before the window's first activation, when the counter is still 0.
-  if (Speed_ <= kSlowest) return;
-  --Speed_;
-  Timer1->SetInterval(IntervalFor(Speed_));
-  Label3->setText(QString::number(Speed_));
-  Label3->adjustSize();
+Direction TForm1::DownDirection() const {
+  if (SpeedButton3->Down()) return Direction::kForward;
+  if (SpeedButton1->Down()) return Direction::kBackward;
+  return Direction::kNone;
 }
 
 }  // namespace krivona

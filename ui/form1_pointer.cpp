@@ -6,6 +6,7 @@
 #include "form1.h"
 #include "guide_lines.h"
 #include "image_view.h"
+#include "motion.h"
 #include "speed_button.h"
 #include "tangents.h"
 #include "timer.h"
@@ -14,8 +15,8 @@ namespace krivona {
 
 void TForm1::Image1MouseDown(Qt::MouseButton button, int X, int /*Y*/) {
   if (button == Qt::RightButton) {
-    const Coord offset = Kind() == TFunctionKind::fkLogarithm ? 103 : Image1->width() / 2 + 3;
-    AnimX_ = ReadoutValue() + offset;
+    if (const auto kind = Kind())
+      AnimX_ = RightPressStartColumn(*kind, ReadoutValue(), Image1->width());
     Timer1->SetEnabled(true);
     SpeedButton3->SetDown(true);
     return;

@@ -10,6 +10,7 @@
 #include "curves.h"
 #include "form1.h"
 #include "image_view.h"
+#include "kinds.h"
 
 namespace krivona {
 
@@ -41,7 +42,8 @@ void TForm1::TrackBar2Change() {
 }
 
 void TForm1::ComboBox1Change() {
-  TrackBar2->setVisible(ComboBox1->currentIndex() > 4);
+  const auto kind = Kind();
+  TrackBar2->setVisible(kind && TraitsOf(*kind).showsPeriod);
   (this->*OnCreate)();
 }
 

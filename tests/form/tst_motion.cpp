@@ -12,6 +12,7 @@
 
 #include "form_fixture.h"
 #include "guide_lines.h"
+#include "kinds.h"
 #include "offscreen_main.h"
 #include "spin_button.h"
 #include "tangents.h"
