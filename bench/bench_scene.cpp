@@ -7,7 +7,6 @@
 #include "bitmap.h"
 #include "curves.h"
 #include "guide_lines.h"
-#include "kinds.h"
 #include "tangents.h"
 
 namespace {
