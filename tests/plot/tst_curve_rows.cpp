@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "curve_rows.h"
@@ -84,6 +85,11 @@ void TestCurveRows::rowAtColumn_data() {
   // 1291^3 = 2151685171 no longer fits 32 bits; the row stays exact: 4303370.342.
   AddRow("cubic k=1 x=1291 exact", cub, Params(1), kMid + 1291, kHalfH - 4303370);
   AddRow("cubic k=1 x=-1291 exact", cub, Params(1), kMid - 1291, kHalfH + 4303370);
+  // The column is bounded before the origin is taken from it: the leftmost column lies on the
+  // left of the graph, where the cube is negative.
+  AddRow("cubic leftmost column", cub, Params(500), std::numeric_limits<Coord>::min(), kRowLimit);
+  AddRow("logarithm leftmost column", loga, Params(1), std::numeric_limits<Coord>::min(),
+         std::nullopt);
   // Far off, the rounded value saturates at 2^60 before it is taken from the origin row.
   AddRow("cubic far right saturates", cub, Params(500), Coord{1} << 50, kHalfH - kRowLimit);
   AddRow("cubic far left saturates", cub, Params(500), -(Coord{1} << 50), kRowLimit);
@@ -92,6 +98,9 @@ void TestCurveRows::rowAtColumn_data() {
   AddRow("hyperbola k=1 x=8 tie to 12", hyp, Params(1), kMid + 8, kHalfH - 12);
   AddRow("hyperbola k=1 x=-8 tie to -12", hyp, Params(1), kMid - 8, kHalfH + 12);
   AddRow("hyperbola k=1 x=40 tie to 2", hyp, Params(1), kMid + 40, kHalfH - 2);
+  // 1 / 120 rounds up in extended precision, so the exact 382.5 comes out just above the tie
+  // and rounds to 383; in double it would round to 382 and give row 2.
+  AddRow("hyperbola k=459 x=120 extended, not double", hyp, Params(459, 100, 1024, 768), 632, 1);
   AddRow("hyperbola k=500 x=1", hyp, Params(500), kMid + 1, kHalfH - 50000);
   AddRow("hyperbola k=500 x=-1", hyp, Params(500), kMid - 1, kHalfH + 50000);
   AddRow("hyperbola no point at x=0", hyp, Params(50), kMid, std::nullopt);
