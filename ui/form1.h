@@ -34,17 +34,6 @@ class TForm1 : public QWidget {
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
-  int W() const;
-  int H() const;
-  std::uint8_t Speed() const { return Speed_; }
-  Coord AnimX() const { return AnimX_; }
-  bool Dragging() const { return Dragging_; }
-  const Bitmap* Background() const { return Background_.get(); }
-  const Bitmap* Snapshot() const { return Snapshot_.get(); }
-  int RebuildCount() const { return rebuildCount_; }
-  void RestoreBackground();
-  void RestoreSnapshot();
-
   // Scene rebuild and the handlers that run it through the creation event.
   void FormCreate();
   void FormResize();
@@ -71,10 +60,15 @@ class TForm1 : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The window's outer size, frame and caption included: W and H of every drawing.
+  int W() const;
+  int H() const;
 
   // Picture layers.
   void SaveLayers();
   void SaveSnapshot();
+  void RestoreBackground();
+  void RestoreSnapshot();
 
   void CreateComponents();
   void ConnectHandlers();
@@ -115,7 +109,6 @@ class TForm1 : public QWidget {
   Coord AnimX_ = 0;
   bool Dragging_ = false;
   bool activated_ = false;
-  int rebuildCount_ = 0;
   std::unique_ptr<Bitmap> Background_;
   std::unique_ptr<Bitmap> Snapshot_;
 };

@@ -15,7 +15,6 @@
 namespace krivona {
 
 void TForm1::FormCreate() {
-  ++rebuildCount_;
   if (!CheckBox1->isChecked()) {
     const QSize screen = QGuiApplication::primaryScreen()->size();
     SetOuterWidth(screen.width());

@@ -1,15 +1,36 @@
 // Start-up, the scene rebuild and its triggers, and the two picture layers of the window.
+#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 
 #include "form_fixture.h"
 #include "offscreen_main.h"
+#include "spin_button.h"
 
 using namespace krivona;
 using namespace krivona::testing;
 
 namespace {
+
+constexpr int kLogarithm = 4;
+constexpr int kSine = 5;
+
+// A pointer move over the image without a button.
+void HoverAt(const ShownForm& shown, int X) {
+  const QPointF local(X, 300);
+  QMouseEvent move(QEvent::MouseMove, local, shown.Image1()->mapToGlobal(local), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(shown.Image1(), &move);
+}
+
+// With the logarithm picked, shows the Snapshot (by a hover at column 50, which has no guides)
+// and then the Background (by a click there in single-tangent mode, which draws no tangent).
+void ShowSnapshotAndBackground(const ShownForm& shown) {
+  HoverAt(shown, 50);
+  QTest::mouseClick(shown.Image1(), Qt::LeftButton, {}, QPoint(50, 300));
+}
 
 int CountPixels(const QImage& image, QRgb color) {
   int count = 0;
@@ -28,8 +49,8 @@ class FormTest : public QObject {
     ShownForm shown;
     TForm1& form = *shown.form;
     QCOMPARE(form.frameGeometry().topLeft(), QPoint(0, 0));
-    QCOMPARE(form.W(), kW);
-    QCOMPARE(form.H(), kH);
+    QCOMPARE(shown.W(), kW);
+    QCOMPARE(shown.H(), kH);
     QVERIFY2(form.width() < kW && form.height() < kH, "the frame must count in W and H");
     QCOMPARE(form.windowTitle(), QStringLiteral("Построение касательной"));
     QVERIFY(shown.Get<QCheckBox>("CheckBox1")->isChecked());
@@ -43,21 +64,27 @@ class FormTest : public QObject {
     QVERIFY(!shown.Button("SpeedButton1")->Down() && !shown.Button("SpeedButton3")->Down());
     QCOMPARE(shown.Label("Label1")->text(), QStringLiteral("0"));
     QCOMPARE(shown.Label("Label3")->text(), QStringLiteral("1"));
-    QCOMPARE(form.Speed(), 1);
     QVERIFY(!shown.Timer1()->Enabled());
     QCOMPARE(shown.Timer1()->Interval(), 50);
     QVERIFY(!shown.Label("Label4")->text().isEmpty());
     QVERIFY(shown.TrackBar1()->hasFocus());
+    // The activation set the speed to 1: one step up is speed 2.
+    QTest::mouseClick(shown.Get<SpinButton>("SpinButton1")->UpButton(), Qt::LeftButton);
+    QCOMPARE(shown.Label("Label3")->text(), QStringLiteral("2"));
+    QCOMPARE(shown.Timer1()->Interval(), 45);
   }
 
+  // Right after start-up both layers hold the picture shown: a hover where the logarithm has
+  // no guides paints the Snapshot back, a press where it has no tangent the Background.
   void surfaceAndLayersTakeTheClientSize() {
     ShownForm shown;
     const QSize client = shown.form->size();
     QCOMPARE(shown.Image1()->geometry(), QRect(QPoint(0, 0), client));
     QCOMPARE(shown.Surface().Image().size(), client);
-    QCOMPARE(FirstDifference(shown.form->Background()->Image(), shown.Surface().Image()),
-             QString());
-    QCOMPARE(FirstDifference(shown.form->Snapshot()->Image(), shown.Surface().Image()), QString());
+    shown.PickKind(kLogarithm);
+    const QImage picture = shown.Picture();
+    ShowSnapshotAndBackground(shown);
+    QCOMPARE(FirstDifference(shown.Picture(), picture), QString());
     QLabel* credit = shown.Label("Label4");
     QCOMPARE(credit->x(), 2);
     QCOMPARE(credit->y() + credit->height(), client.height());
@@ -68,12 +95,10 @@ class FormTest : public QObject {
   void onlyTheFirstRebuildHasNoBand() {
     TForm1 hidden;
     const ImageView* image = hidden.findChild<ImageView*>(QStringLiteral("Image1"));
-    QCOMPARE(hidden.RebuildCount(), 1);
     QCOMPARE(image->Picture()->Pixel(450, 0), clWhite);
     QCOMPARE(image->Picture()->Pixel(0, 720), clWhite);
 
     ShownForm shown;
-    QVERIFY(shown.form->RebuildCount() > 1);
     for (const QPoint edge : {QPoint(450, 0), QPoint(450, 1), QPoint(0, 720), QPoint(1, 720)})
       QCOMPARE(shown.Pixel(edge.x(), edge.y()), clGreen);
     QCOMPARE(shown.Pixel(450, 2), clWhite);
@@ -114,35 +139,39 @@ class FormTest : public QObject {
     QTest::newRow("function list") << "kind";
     QTest::newRow("window resize") << "resize";
   }
+  // Seen with the logarithm, whose columns left of 101 have neither guides nor a tangent.
   void everyTriggerRebuildsAndKeepsTheReadout() {
     QFETCH(QString, trigger);
     ShownForm shown;
-    const QImage bare = shown.Surface().Image().copy();
-    QTest::mouseClick(shown.Image1(), Qt::LeftButton, {}, QPoint(600, 300));
-    QCOMPARE(shown.Label("Label1")->text(), QStringLiteral("88"));
-    QVERIFY(!FirstDifference(shown.Surface().Image(), bare).isEmpty());
-    const int before = shown.form->RebuildCount();
+    shown.PickKind(kLogarithm);
+    const QImage bare = shown.Picture();
+    QTest::mouseClick(shown.Image1(), Qt::LeftButton, {}, QPoint(300, 300));
+    QCOMPARE(shown.Label("Label1")->text(), QStringLiteral("200"));
+    QCOMPARE(CountPixels(shown.Surface().Image(), clBlue) > 0, true);
 
     if (trigger == "scale") QTest::keyClick(shown.TrackBar1(), Qt::Key_Right);
     if (trigger == "period") shown.TrackBar2()->setValue(60);
-    if (trigger == "kind") shown.PickKind(2);
+    if (trigger == "kind") shown.PickKind(kSine);
+    // What is visible: beyond a smaller client area the surface keeps what it had.
+    const auto visible = [&] {
+      return shown.Surface().Image().copy(QRect(QPoint(0, 0), shown.Image1()->size()));
+    };
     if (trigger == "resize") {
       shown.form->resize(shown.form->width() - 40, shown.form->height() - 30);
-      QTRY_VERIFY(shown.form->RebuildCount() > before);
+      QTRY_COMPARE(CountPixels(visible(), clBlue), 0);
     }
 
-    QVERIFY(shown.form->RebuildCount() > before);
-    const Bitmap& background = *shown.form->Background();
-    const QImage visible =
-        shown.Surface().Image().copy(0, 0, background.Width(), background.Height());
-    QCOMPARE(FirstDifference(visible, background.Image()), QString());
-    QCOMPARE(FirstDifference(shown.form->Snapshot()->Image(), shown.form->Background()->Image()),
-             QString());
-    QCOMPARE(shown.Label("Label1")->text(), QStringLiteral("88"));
+    // The tangent is gone, and both layers hold the new picture.
+    QCOMPARE(CountPixels(visible(), clBlue), 0);
+    if (trigger == "kind") shown.PickKind(kLogarithm);
+    const QImage rebuilt = shown.Picture();
+    ShowSnapshotAndBackground(shown);
+    QCOMPARE(FirstDifference(shown.Picture(), rebuilt), QString());
+    QCOMPARE(shown.Label("Label1")->text(), QStringLiteral("200"));
     QCOMPARE(shown.Get<QCheckBox>("CheckBox1")->isChecked(), true);
-    // The parabola ignores the period; a new scale or function draws another picture.
-    if (trigger == "scale" || trigger == "kind")
-      QVERIFY(!FirstDifference(shown.Surface().Image(), bare).isEmpty());
+    // The logarithm ignores the period; a new scale draws another picture.
+    if (trigger == "scale") QVERIFY(!FirstDifference(rebuilt, bare).isEmpty());
+    if (trigger == "period") QCOMPARE(FirstDifference(rebuilt, bare), QString());
   }
 
   void resizeNeverResizesAgainFromCode() {
@@ -179,31 +208,28 @@ class FormTest : public QObject {
   }
 
   // At k = 250 the logarithm's base is 1 and it has no graph: the rebuild still completes.
+  // The layers are saved: painting them back shows the bare axes, not the earlier curve.
   void logarithmAtBaseOneDrawsAxesOnly() {
     ShownForm shown;
-    shown.PickKind(4);
-    const int before = shown.form->RebuildCount();
+    shown.PickKind(kLogarithm);
     shown.TrackBar1()->setValue(250);
-    QCOMPARE(shown.form->RebuildCount(), before + 1);
     QCOMPARE(CountPixels(shown.Surface().Image(), clBlack), 0);
     QCOMPARE(shown.Pixel(100, 40), clGreen);
-    QCOMPARE(FirstDifference(shown.form->Background()->Image(), shown.Surface().Image()),
-             QString());
+    const QImage axes = shown.Picture();
+    ShowSnapshotAndBackground(shown);
+    QCOMPARE(FirstDifference(shown.Picture(), axes), QString());
+    QVERIFY(!QApplication::activeModalWidget());
     shown.TrackBar1()->setValue(251);
     QVERIFY(CountPixels(shown.Surface().Image(), clBlack) > 0);
   }
 
-  // A client area larger than at start-up: the layers grow with it, white beyond the surface,
-  // and the image shows the window's colour there.
-  void layersOfALargerClientAreaAreWhiteBeyondTheSurface() {
+  // A client area larger than at start-up: the surface keeps its size, and the image shows the
+  // window's colour beyond it.
+  void aLargerClientAreaShowsTheWindowBeyondTheSurface() {
     ShownForm shown;
     const QSize surface = shown.Surface().Image().size();
     shown.form->resize(surface.width() + 60, surface.height() + 40);
     QTRY_COMPARE(shown.Image1()->size(), QSize(surface.width() + 60, surface.height() + 40));
-    const Bitmap* layer = shown.form->Background();
-    QCOMPARE(QSize(layer->Width(), layer->Height()), shown.Image1()->size());
-    QCOMPARE(layer->Pixel(surface.width() + 10, 300), clWhite);
-    QCOMPARE(layer->Pixel(450, surface.height() + 10), clWhite);
     QCOMPARE(shown.Surface().Image().size(), surface);
     const QImage onScreen = shown.Image1()->grab().toImage();
     const QRgb windowColour = shown.form->palette().color(QPalette::Window).rgb();
@@ -211,17 +237,21 @@ class FormTest : public QObject {
     QCOMPARE(onScreen.pixel(450, 1), shown.Pixel(450, 1));
   }
 
-  // A smaller one: painting a layer back renews only the part it covers.
+  // A smaller one: painting a layer back renews only the part it covers. The press at column 50
+  // paints the Background back and draws no tangent of the logarithm.
   void layersOfASmallerClientAreaRenewOnlyTheirPart() {
     ShownForm shown;
+    shown.PickKind(kLogarithm);
     shown.form->resize(600, 400);
     QTRY_COMPARE(shown.Image1()->size(), QSize(600, 400));
-    QCOMPARE(shown.form->Background()->Width(), 600);
+    // The rebuild at the new size is the one whose layers are 600 by 400.
+    QTest::keyClick(shown.TrackBar1(), Qt::Key_Right);
+    const QImage rebuilt = shown.Picture();
     QTest::mouseClick(shown.Image1(), Qt::LeftButton, {}, QPoint(300, 200));
-    const QImage withTangent = shown.Surface().Image().copy();
-    shown.form->RestoreBackground();
-    const QImage restored = shown.Surface().Image();
-    QCOMPARE(FirstDifference(restored.copy(0, 0, 600, 400), shown.form->Background()->Image()),
+    const QImage withTangent = shown.Picture();
+    QTest::mouseClick(shown.Image1(), Qt::LeftButton, {}, QPoint(50, 200));
+    const QImage restored = shown.Picture();
+    QCOMPARE(FirstDifference(restored.copy(0, 0, 600, 400), rebuilt.copy(0, 0, 600, 400)),
              QString());
     QCOMPARE(
         FirstDifference(restored.copy(600, 0, restored.width() - 600, restored.height()),
@@ -229,17 +259,22 @@ class FormTest : public QObject {
         QString());
   }
 
+  // With the logarithm, a hover at column 50 paints the Snapshot back and draws nothing more;
+  // a press there paints the Background back.
   void layersRoundTrip() {
     ShownForm shown;
-    const QImage bare = shown.Surface().Image().copy();
-    shown.form->RestoreSnapshot();
-    QCOMPARE(FirstDifference(shown.Surface().Image(), bare), QString());
-    QTest::mouseClick(shown.Image1(), Qt::LeftButton, {}, QPoint(600, 300));
-    const QImage withTangent = shown.Surface().Image().copy();
-    shown.form->RestoreBackground();
-    QCOMPARE(FirstDifference(shown.Surface().Image(), bare), QString());
-    shown.form->RestoreSnapshot();
-    QCOMPARE(FirstDifference(shown.Surface().Image(), withTangent), QString());
+    shown.PickKind(kLogarithm);
+    const QImage bare = shown.Picture();
+    HoverAt(shown, 50);
+    QCOMPARE(FirstDifference(shown.Picture(), bare), QString());
+    QTest::mouseClick(shown.Image1(), Qt::LeftButton, {}, QPoint(300, 300));
+    const QImage withTangent = shown.Picture();
+    QVERIFY(!FirstDifference(withTangent, bare).isEmpty());
+    HoverAt(shown, 50);
+    QCOMPARE(FirstDifference(shown.Picture(), withTangent), QString());
+    QTest::mousePress(shown.Image1(), Qt::LeftButton, {}, QPoint(50, 300));
+    QCOMPARE(FirstDifference(shown.Picture(), bare), QString());
+    QTest::mouseRelease(shown.Image1(), Qt::LeftButton, {}, QPoint(50, 300));
   }
 };
 

@@ -2,10 +2,12 @@
 // test, the direction buttons and the picture during and after the motion.
 //
 // Ticks are made by calling the tick handler. The fixture blocks the timer's signal, so the
-// real timer keeps its running state and schedule but delivers nothing; only the last two tests
-// let it tick on its own.
+// real timer keeps its running state and schedule but delivers nothing; the tests of the
+// schedule and the last two let it tick on its own. Where the point is, is seen by the ticks:
+// each draws the tangent there and writes its x0 into the readout.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPointer>
 #include <cstdlib>
@@ -69,31 +71,48 @@ struct MotionForm : krivona::testing::ShownForm {
     return down.join(QLatin1Char('+'));
   }
 
-  PlotParams Params() const {
-    return {form->W(), form->H(), TrackBar1()->value(), TrackBar2()->value()};
-  }
+  PlotParams Params() const { return {W(), H(), TrackBar1()->value(), TrackBar2()->value()}; }
   TFunctionKind Kind() const { return *KindFromIndex(ComboBox1()->currentIndex()); }
   const QImage& Shown() const { return Surface().Image(); }
-  const QImage& BackgroundImage() const { return form->Background()->Image(); }
 
   // What a tick at column X must show: the Background with the kind's tangent at X, drawn with
   // the width 6 that the rebuild's curve leaves.
   QImage BackgroundWithTangentAt(Coord X) const {
-    Bitmap expected(form->Background()->Width(), form->Background()->Height());
-    expected.GetCanvas().Draw(0, 0, form->Background());
+    Bitmap expected(Background().Width(), Background().Height());
+    expected.GetCanvas().Draw(0, 0, &Background());
     expected.GetCanvas().SetPenWidth(6);
     DrawTangentFor(Kind(), expected.GetCanvas(), Params(), X);
     return expected.Image();
   }
   // What a hover at column X must show once the motion has stopped: the Snapshot and the guides.
-  QImage SnapshotWithGuidesAt(Coord X) const {
-    Bitmap expected(form->Snapshot()->Width(), form->Snapshot()->Height());
-    expected.GetCanvas().Draw(0, 0, form->Snapshot());
+  QImage SnapshotWithGuidesAt(const Bitmap& snapshot, Coord X) const {
+    Bitmap expected(snapshot.Width(), snapshot.Height());
+    expected.GetCanvas().Draw(0, 0, &snapshot);
     expected.GetCanvas().SetPenWidth(2);
     DrawGuideLines(Kind(), expected.GetCanvas(), Params(), X);
     return expected.Image();
   }
 };
+
+// The arrival times of a timer's ticks, in milliseconds since the recorder was made.
+class TickRecorder : public QObject {
+ public:
+  explicit TickRecorder(Timer* timer) {
+    clock_.start();
+    connect(timer, &Timer::OnTimer, this, [this] { ticks_ << clock_.elapsed(); });
+  }
+  qint64 Now() const { return clock_.elapsed(); }
+  qsizetype Count() const { return ticks_.size(); }
+  qint64 At(qsizetype index) const { return ticks_.at(index); }
+
+ private:
+  QElapsedTimer clock_;
+  QList<qint64> ticks_;
+};
+
+// A long interval stands in for the speed's own, so that the schedule shows in the ticks'
+// arrival times even on a loaded machine; a tick never comes early.
+constexpr int kLongInterval = 1000;
 
 // The readout of a tangent at column X: x0 in the kind's frame, measured from the outer width.
 QString X0Text(int kind, Coord X) {
@@ -109,10 +128,10 @@ class MotionTest : public QObject {
   void initTestCase() {
     MotionForm shown;
     QCOMPARE(shown.Image1()->width(), kImageWidth);
-    QCOMPARE(shown.form->W(), kW);
+    QCOMPARE(shown.W(), kW);
   }
 
-  // The speed table, reached through the spin button's upper half.
+  // The speed table, reached through the spin button's upper half, and the step seen by ticks.
   void speedTable_data() {
     QTest::addColumn<int>("speed");
     QTest::addColumn<int>("interval");
@@ -133,28 +152,25 @@ class MotionTest : public QObject {
     QFETCH(int, step);
     MotionForm shown;
     shown.SpinUp(speed - 1);
-    QCOMPARE(int(shown.form->Speed()), speed);
     QCOMPARE(shown.Timer1()->Interval(), interval);
     QCOMPARE(shown.Label("Label3")->text(), QString::number(speed));
     // The same row reached from 9 through the lower half.
     shown.SpinUp(9 - speed);
     for (int i = speed; i < 9; ++i) shown.SpinDown();
-    QCOMPARE(int(shown.form->Speed()), speed);
     QCOMPARE(shown.Timer1()->Interval(), interval);
     QCOMPARE(shown.Label("Label3")->text(), QString::number(speed));
 
     shown.Click("SpeedButton3");
-    QCOMPARE(shown.form->AnimX(), kStartOffset);
     shown.Tick();
-    QCOMPARE(shown.form->AnimX(), kStartOffset + step);
+    QCOMPARE(shown.Readout(), X0Text(kParabola, kStartOffset + step));
+    QCOMPARE(Differs(shown.Shown(), shown.BackgroundWithTangentAt(kStartOffset + step)), QString());
     shown.Click("SpeedButton1");
     const Coord restart = shown.Readout().toInt() + kStartOffset;
-    QCOMPARE(shown.form->AnimX(), restart);
     shown.Tick();
-    QCOMPARE(shown.form->AnimX(), restart - step);
+    QCOMPARE(shown.Readout(), X0Text(kParabola, restart - step));
   }
 
-  // At the limits the spin button changes nothing, not even the schedule of a running timer.
+  // At the limits the spin button changes nothing.
   void spinLimits_data() {
     QTest::addColumn<int>("ups");
     QTest::addColumn<bool>("upperHalf");
@@ -171,13 +187,13 @@ class MotionTest : public QObject {
     MotionForm shown;
     shown.SpinUp(ups);
     shown.Click("SpeedButton3");
-    const int schedule = shown.Timer1()->ScheduleId();
     for (int i = 0; i < 2; ++i) upperHalf ? shown.SpinUp() : shown.SpinDown();
-    QCOMPARE(int(shown.form->Speed()), speed);
     QCOMPARE(shown.Timer1()->Interval(), interval);
     QCOMPARE(shown.Label("Label3")->text(), QString::number(speed));
-    QCOMPARE(shown.Timer1()->ScheduleId(), schedule);
     QVERIFY(shown.Timer1()->Enabled());
+    // The speed is still the limit: its step shows in the next tick.
+    shown.Tick();
+    QCOMPARE(shown.Readout(), X0Text(kParabola, kStartOffset + (speed == 9 ? 4 : 1)));
   }
 
   // AnimX on an edge keeps the motion going; one column beyond it the tick still draws the
@@ -202,14 +218,12 @@ class MotionTest : public QObject {
     shown.Click(direction.toLatin1().constData());
 
     shown.Tick();
-    QCOMPARE(shown.form->AnimX(), edge);
     QCOMPARE(Differs(shown.Shown(), shown.BackgroundWithTangentAt(edge)), QString());
     QCOMPARE(shown.Readout(), X0Text(kSine, edge));
     QVERIFY(shown.Timer1()->Enabled());
     QCOMPARE(shown.DownButton(), direction);
 
     shown.Tick();
-    QCOMPARE(shown.form->AnimX(), beyond);
     const QImage expected = shown.BackgroundWithTangentAt(beyond);
     QVERIFY(!Differs(expected, shown.BackgroundImage()).isEmpty());
     QCOMPARE(Differs(shown.Shown(), expected), QString());
@@ -225,12 +239,10 @@ class MotionTest : public QObject {
     shown.SpinUp(8);
     shown.Click("SpeedButton3");
     const int c = kStartOffset;
-    QCOMPARE(shown.form->AnimX(), c);
     int ticks = 0;
     for (Coord expected = c + 4; ticks < 1000; expected += 4) {
       shown.Tick();
       ++ticks;
-      QCOMPARE(shown.form->AnimX(), expected);
       QCOMPARE(shown.Readout(), X0Text(kParabola, expected));
       QCOMPARE(Differs(shown.Shown(), shown.BackgroundWithTangentAt(expected)), QString());
       if (expected > kImageWidth) break;
@@ -239,13 +251,12 @@ class MotionTest : public QObject {
     }
     // (1020 - 513) div 4 + 1 ticks; the last one lands on 1021.
     QCOMPARE(ticks, (kImageWidth - c) / 4 + 1);
-    QCOMPARE(shown.form->AnimX(), kImageWidth + 1);
+    QCOMPARE(shown.Readout(), X0Text(kParabola, kImageWidth + 1));
     QVERIFY(!shown.Timer1()->Enabled());
     QCOMPARE(shown.DownButton(), QStringLiteral("SpeedButton2"));
   }
 
-  // A direction click while running restarts from Label1 and keeps the schedule; a new interval
-  // re-arms the timer.
+  // A direction click while running restarts from Label1.
   void directionClickRestartsFromTheReadout_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("clickColumn");
@@ -264,30 +275,20 @@ class MotionTest : public QObject {
     QCOMPARE(shown.Readout(), clicked);
 
     shown.Click("SpeedButton3");
-    QCOMPARE(shown.form->AnimX(), clicked.toInt() + offset);
-    const int schedule = shown.Timer1()->ScheduleId();
     for (int i = 0; i < 3; ++i) shown.Tick();
-    QCOMPARE(shown.form->AnimX(), clicked.toInt() + offset + 3);
-    const QString last = shown.Readout();
-    QCOMPARE(last, X0Text(kind, shown.form->AnimX()));
+    QCOMPARE(shown.Readout(), X0Text(kind, clicked.toInt() + offset + 3));
 
     for (const char* button : {"SpeedButton1", "SpeedButton3"}) {
+      const QString last = shown.Readout();
       const QImage before = shown.Shown().copy();
       shown.Click(button);
-      QCOMPARE(shown.form->AnimX(), last.toInt() + offset);
-      QCOMPARE(shown.Timer1()->ScheduleId(), schedule);
       QVERIFY(shown.Timer1()->Enabled());
       QCOMPARE(shown.DownButton(), QString::fromLatin1(button));
       QCOMPARE(Differs(shown.Shown(), before), QString());  // the click draws nothing
+      const int move = QByteArray(button) == "SpeedButton1" ? -1 : 1;
+      shown.Tick();
+      QCOMPARE(shown.Readout(), X0Text(kind, last.toInt() + offset + move));
     }
-
-    shown.SpinUp();
-    QVERIFY(shown.Timer1()->ScheduleId() != schedule);
-    const int rearmed = shown.Timer1()->ScheduleId();
-    shown.SpinDown();
-    QVERIFY(shown.Timer1()->ScheduleId() != rearmed);
-    QCOMPARE(shown.Timer1()->Interval(), 50);
-    QVERIFY(shown.Timer1()->Enabled());
   }
 
   // Exactly one direction button is down at any time.
@@ -298,31 +299,35 @@ class MotionTest : public QObject {
     shown.Click("SpeedButton3");
     QCOMPARE(shown.DownButton(), QStringLiteral("SpeedButton3"));
     for (int i = 0; i < 3; ++i) shown.Tick();
-    QCOMPARE(shown.form->AnimX(), kStartOffset + 3);
+    QCOMPARE(shown.Readout(), X0Text(kParabola, kStartOffset + 3));
     // Clicking the down one keeps it down and still runs its handler.
-    const int schedule = shown.Timer1()->ScheduleId();
+    const Coord restart = shown.Readout().toInt() + kStartOffset;
     shown.Click("SpeedButton3");
     QCOMPARE(shown.DownButton(), QStringLiteral("SpeedButton3"));
-    QCOMPARE(shown.form->AnimX(), shown.Readout().toInt() + kStartOffset);
-    QCOMPARE(shown.Timer1()->ScheduleId(), schedule);
+    shown.Tick();
+    const Coord animX = restart + 1;
+    QCOMPARE(shown.Readout(), X0Text(kParabola, animX));
 
     // Put down from code: the others rise and no handler runs.
-    const Coord animX = shown.form->AnimX();
     shown.Button("SpeedButton2")->SetDown(true);
     QCOMPARE(shown.DownButton(), QStringLiteral("SpeedButton2"));
     QVERIFY(shown.Timer1()->Enabled());
-    shown.Tick();
-    QCOMPARE(shown.form->AnimX(), animX);  // no button gives a direction: AnimX stays
+    shown.Tick();  // no button gives a direction: the point stays
+    QCOMPARE(shown.Readout(), X0Text(kParabola, animX));
+    QCOMPARE(Differs(shown.Shown(), shown.BackgroundWithTangentAt(animX)), QString());
     shown.Button("SpeedButton1")->SetDown(true);
     QCOMPARE(shown.DownButton(), QStringLiteral("SpeedButton1"));
-    QCOMPARE(shown.form->AnimX(), animX);
+    shown.Tick();  // backward from where it was: no handler moved it
+    QCOMPARE(shown.Readout(), X0Text(kParabola, animX - 1));
     shown.Button("SpeedButton2")->SetDown(true);
 
     // The pause button clicked while down: it stays down and its handler stops the timer.
+    const QImage paused = shown.Shown().copy();
     shown.Click("SpeedButton2");
     QCOMPARE(shown.DownButton(), QStringLiteral("SpeedButton2"));
     QVERIFY(!shown.Timer1()->Enabled());
-    QCOMPARE(shown.form->AnimX(), animX);
+    QCOMPARE(Differs(shown.Shown(), paused), QString());
+    QCOMPARE(shown.Readout(), X0Text(kParabola, animX - 1));
     shown.Click("SpeedButton2");
     QCOMPARE(shown.DownButton(), QStringLiteral("SpeedButton2"));
     QVERIFY(!shown.Timer1()->Enabled());
@@ -338,13 +343,11 @@ class MotionTest : public QObject {
     shown.PickKind(kLogarithm);
     shown.ClickAt(130);
     QCOMPARE(shown.Readout(), QStringLiteral("30"));
-    shown.Click("SpeedButton1");
-    QCOMPARE(shown.form->AnimX(), 130);  // exactly the last tangent's column
+    shown.Click("SpeedButton1");  // from exactly the last tangent's column, 130
 
     int bareTicks = 0;
     for (Coord X = 129; X >= -1; --X) {
       shown.Tick();
-      QCOMPARE(shown.form->AnimX(), X);
       if (X > 100) {
         QCOMPARE(shown.Readout(), X0Text(kLogarithm, X));
         QCOMPARE(Differs(shown.Shown(), shown.BackgroundWithTangentAt(X)), QString());
@@ -358,13 +361,15 @@ class MotionTest : public QObject {
     QCOMPARE(bareTicks, 102);
     QCOMPARE(shown.DownButton(), QStringLiteral("SpeedButton2"));
 
-    // The last tangent was at column 101.
+    // The last tangent was at column 101: the button starts there, the right press at 104.
     shown.Click("SpeedButton3");
-    QCOMPARE(shown.form->AnimX(), 101);
+    shown.Tick();
+    QCOMPARE(shown.Readout(), X0Text(kLogarithm, 102));
     QTest::mouseClick(shown.Image1(), Qt::RightButton, {}, QPoint(500, 300));
-    QCOMPARE(shown.form->AnimX(), 104);
     QCOMPARE(shown.DownButton(), QStringLiteral("SpeedButton3"));
     QVERIFY(shown.Timer1()->Enabled());
+    shown.Tick();
+    QCOMPARE(shown.Readout(), X0Text(kLogarithm, 106));
   }
 
   // The hyperbola draws nothing while |AnimX - W div 2| < 5, W the outer width.
@@ -373,14 +378,12 @@ class MotionTest : public QObject {
     shown.PickKind(kHyperbola);
     shown.ClickAt(480);
     QCOMPARE(shown.Readout(), QStringLiteral("-32"));
+    // Starts at 481, a jump of (Image1.Width div 2 + 3) - W div 2 = 1.
     shown.Click("SpeedButton3");
-    // The jump of (Image1.Width div 2 + 3) - W div 2 = 1.
-    QCOMPARE(shown.form->AnimX(), 481);
 
     int bareTicks = 0;
     for (Coord X = 482; X <= 540; ++X) {
       shown.Tick();
-      QCOMPARE(shown.form->AnimX(), X);
       if (std::abs(X - kW / 2) < 5) {
         ++bareTicks;
         QCOMPARE(shown.Readout(), QStringLiteral("-5"));
@@ -394,15 +397,14 @@ class MotionTest : public QObject {
     QCOMPARE(bareTicks, 9);
   }
 
-  // Decided: at k = 250 the logarithm's tangent draws nothing, so each tick shows the bare
-  // Background, the motion runs to the edge and stops, and no error is reported.
+  // At k = 250 the logarithm's tangent draws nothing, so each tick shows the bare Background,
+  // the motion runs to the edge and stops, and no error is reported.
   void logarithmAtBaseOneRunsToTheEdgeDrawingNothing() {
     MotionForm shown;
     shown.PickKind(kLogarithm);
-    shown.TrackBar1()->setValue(250);
+    shown.SetScale(250);
     shown.SpinUp(8);
     shown.Click("SpeedButton3");
-    QCOMPARE(shown.form->AnimX(), kLogStartOffset);
 
     int ticks = 0;
     while (shown.Timer1()->Enabled() && ticks < 1000) {
@@ -411,12 +413,12 @@ class MotionTest : public QObject {
       canvas.Rectangle(400, 300, 420, 320);
       shown.Tick();
       ++ticks;
-      QCOMPARE(shown.form->AnimX(), kLogStartOffset + 4 * ticks);
       QCOMPARE(Differs(shown.Shown(), shown.BackgroundImage()), QString());
       QCOMPARE(shown.Readout(), QStringLiteral("0"));
       QVERIFY(!QApplication::activeModalWidget());
     }
-    QCOMPARE(shown.form->AnimX(), kImageWidth + 4);  // 100 + 4n: 1020 goes on, 1024 stops
+    // From 100 in steps of 4: 1020 goes on, 1024 stops.
+    QCOMPARE(Coord{ticks}, (kImageWidth + 4 - kLogStartOffset) / 4);
     QCOMPARE(shown.DownButton(), QStringLiteral("SpeedButton2"));
   }
 
@@ -426,17 +428,16 @@ class MotionTest : public QObject {
     shown.Click("SpeedButton3");
     shown.Tick();
     shown.Tick();
-    QCOMPARE(shown.form->AnimX(), kStartOffset + 2);
+    QCOMPARE(shown.Readout(), X0Text(kParabola, kStartOffset + 2));
     const QImage oldBackground = shown.BackgroundImage().copy();
 
-    shown.TrackBar1()->setValue(51);
+    shown.SetScale(51);
     QVERIFY(!Differs(shown.BackgroundImage(), oldBackground).isEmpty());
-    QCOMPARE(shown.form->AnimX(), kStartOffset + 2);
     QVERIFY(shown.Timer1()->Enabled());
     QCOMPARE(shown.DownButton(), QStringLiteral("SpeedButton3"));
 
     shown.Tick();
-    QCOMPARE(shown.form->AnimX(), kStartOffset + 3);
+    QCOMPARE(shown.Readout(), X0Text(kParabola, kStartOffset + 3));
     QCOMPARE(Differs(shown.Shown(), shown.BackgroundWithTangentAt(kStartOffset + 3)), QString());
   }
 
@@ -455,27 +456,79 @@ class MotionTest : public QObject {
     QFETCH(bool, pause);
     MotionForm shown;
     shown.ClickAt(clickColumn);
-    const QImage snapshot = shown.form->Snapshot()->Image().copy();
+    const auto snapshot = shown.CopyOfPicture();
     shown.Click("SpeedButton3");
     for (int i = 0; i < ticks; ++i) shown.Tick();
     if (pause) shown.Click("SpeedButton2");
     QVERIFY(!shown.Timer1()->Enabled());
     const Coord last = clickColumn + 1 + ticks;
-    QCOMPARE(shown.form->AnimX(), last);
     QCOMPARE(Differs(shown.Shown(), shown.BackgroundWithTangentAt(last)), QString());
-    QCOMPARE(Differs(shown.form->Snapshot()->Image(), snapshot), QString());
 
     shown.Hover(300, 400);
-    QCOMPARE(Differs(shown.Shown(), shown.SnapshotWithGuidesAt(300)), QString());
+    QCOMPARE(Differs(shown.Shown(), shown.SnapshotWithGuidesAt(*snapshot, 300)), QString());
     QCOMPARE(shown.Readout(), X0Text(kParabola, last));
   }
 
-  // Optional real-time check: the timer itself delivers ticks to the handler.
+  // A running motion keeps its schedule through a direction click, a right press and a spin click
+  // at the limit: the next tick comes one interval after the last, not one after the action.
+  void runningMotionKeepsItsSchedule_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("direction button") << "button";
+    QTest::newRow("right press") << "right press";
+    QTest::newRow("spin up at the fastest") << "spin";
+  }
+  void runningMotionKeepsItsSchedule() {
+    QFETCH(QString, action);
+    ShownForm shown;
+    auto* spin = shown.Get<SpinButton>("SpinButton1");
+    if (action == "spin")
+      for (int i = 0; i < 8; ++i) QTest::mouseClick(spin->UpButton(), Qt::LeftButton);
+    shown.Timer1()->SetInterval(kLongInterval);
+    TickRecorder ticks(shown.Timer1());
+    QTest::mouseClick(shown.Button("SpeedButton3"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(ticks.Count(), qsizetype{1}, 3 * kLongInterval);
+    QTest::qWait(kLongInterval / 2);
+    QCOMPARE(ticks.Count(), qsizetype{1});
+
+    const qint64 actionAt = ticks.Now();
+    if (action == "button") QTest::mouseClick(shown.Button("SpeedButton3"), Qt::LeftButton);
+    if (action == "right press")
+      QTest::mouseClick(shown.Image1(), Qt::RightButton, {}, QPoint(600, 300));
+    if (action == "spin") QTest::mouseClick(spin->UpButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(ticks.Count(), qsizetype{2}, 3 * kLongInterval);
+    const qint64 sinceTick = ticks.At(1) - ticks.At(0);
+    const qint64 sinceAction = ticks.At(1) - actionAt;
+    QVERIFY2(sinceTick >= kLongInterval * 9 / 10 && sinceAction < kLongInterval * 8 / 10,
+             qPrintable(QStringLiteral("%1 ms after the last tick, %2 ms after the action")
+                            .arg(sinceTick)
+                            .arg(sinceAction)));
+  }
+
+  // A new speed re-arms a running timer at once: the next tick comes one new interval after the
+  // click, not when the old interval would have run out.
+  void newSpeedTakesEffectAtOnce() {
+    ShownForm shown;
+    shown.Timer1()->SetInterval(kLongInterval);
+    TickRecorder ticks(shown.Timer1());
+    QTest::mouseClick(shown.Button("SpeedButton3"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(ticks.Count(), qsizetype{1}, 3 * kLongInterval);
+    QTest::qWait(kLongInterval / 5);
+
+    const qint64 clickAt = ticks.Now();
+    QTest::mouseClick(shown.Get<SpinButton>("SpinButton1")->UpButton(), Qt::LeftButton);
+    QCOMPARE(shown.Timer1()->Interval(), 45);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.Count() >= 2, 3 * kLongInterval);
+    const qint64 sinceClick = ticks.At(1) - clickAt;
+    QVERIFY2(sinceClick < kLongInterval / 2,
+             qPrintable(QStringLiteral("%1 ms after the click").arg(sinceClick)));
+  }
+
+  // The timer itself delivers ticks to the handler.
   void theTimerDeliversTicks() {
     krivona::testing::ShownForm shown;
     QTest::mouseClick(shown.Button("SpeedButton3"), Qt::LeftButton);
-    QCOMPARE(shown.form->AnimX(), kStartOffset);
-    QTRY_VERIFY(shown.form->AnimX() > kStartOffset);
+    QCOMPARE(shown.Label("Label1")->text(), QStringLiteral("0"));
+    QTRY_VERIFY(shown.Label("Label1")->text() != QStringLiteral("0"));
   }
 
   // Closing and deleting the window while the motion runs leaves no tick behind.

@@ -1,7 +1,9 @@
 // What the pointer does on the drawing: construct, drag, hover guides, arm the motion.
-// Expected pictures are the layers with the expected strokes drawn on a copy by the canvas, at
-// rows worked out here from the row formulas and their worked examples, never by the plotting
-// routines under test.
+// Expected pictures are earlier pictures with the expected strokes drawn on a copy by the canvas,
+// at rows worked out here from the row formulas and checked by hand for X = 600 and 505, never
+// by the plotting routines under test. The layers are seen as a user sees them: a hover paints
+// the Snapshot back, a press in single-tangent mode the Background, and right after a rebuild
+// both hold the picture shown.
 #include <QCheckBox>
 #include <QLabel>
 #include <QList>
@@ -36,7 +38,7 @@ constexpr Rows ParabolaRows(int X) {
   const auto row = [&](int u) { return axis - ((2 * x0 * (u - x0)) / kK + (x0 * x0) / kK); };
   return {axis - (2 * x0 * -kW) / kK, row(1 - kW / 2), row(kW / 2), axis - (x0 * x0) / kK};
 }
-// The Part's own examples.
+// Rows worked out by hand.
 static_assert(ParabolaRows(600) == Rows{4272, 2622, -978, 514});
 static_assert(ParabolaRows(505) == Rows{382, 527, 813, 668});
 
@@ -46,16 +48,17 @@ QList<QPoint> ParabolaGuides(int X) {
   return {{X, kH - 100}, {X, row}, {kW / 2, row}};
 }
 
-// A layer (or the surface) as it was, with strokes drawn on a copy of it.
+// A picture as it was, with strokes drawn on a copy of it.
 class Expected {
  public:
-  explicit Expected(const Bitmap& base) : bitmap_(base.Width(), base.Height()) {
-    bitmap_.GetCanvas().Draw(0, 0, &base);
-  }
+  explicit Expected(const QImage& base) : image_(base.copy()) {}
+  explicit Expected(const Bitmap& base) : Expected(base.Image()) {}
+  Expected(const Expected& other) : Expected(other.image_) {}
+  Expected& operator=(const Expected&) = delete;
   // Black polyline 2 pixels wide.
   Expected& Guides(const QList<QPoint>& corners) {
     if (corners.isEmpty()) return *this;
-    Canvas& canvas = bitmap_.GetCanvas();
+    Canvas& canvas = canvas_;
     canvas.SetPenColor(clBlack);
     canvas.SetPenWidth(2);
     canvas.MoveTo(corners.front().x(), corners.front().y());
@@ -64,7 +67,7 @@ class Expected {
   }
   // Blue line 6 pixels wide, then the black dot of the marker.
   Expected& Tangent(int X, const Rows& rows) {
-    Canvas& canvas = bitmap_.GetCanvas();
+    Canvas& canvas = canvas_;
     canvas.SetPenColor(clBlue);
     canvas.SetPenWidth(6);
     canvas.MoveTo(-kW, rows.start);
@@ -76,10 +79,11 @@ class Expected {
     return *this;
   }
   Expected& ParabolaTangent(int X) { return Tangent(X, ParabolaRows(X)); }
-  const QImage& Image() const { return bitmap_.Image(); }
+  const QImage& Image() const { return image_; }
 
  private:
-  Bitmap bitmap_;
+  QImage image_;
+  RasterCanvas canvas_{image_};
 };
 
 int CountPixels(const QImage& image, QRgb color) {
@@ -107,10 +111,10 @@ struct Scene : ShownForm {
 
   TForm1& Form() const { return *form; }
   QString Readout() const { return Label("Label1")->text(); }
-  QImage Picture() const { return Surface().Image().copy(); }
-  Expected FromBackground() const { return Expected(*form->Background()); }
-  Expected FromSnapshot() const { return Expected(*form->Snapshot()); }
+  Expected FromBackground() const { return Expected(Background()); }
   Expected FromSurface() const { return Expected(Surface()); }
+  // The column of the last tangent, from the parabola's readout.
+  int ReadoutColumn() const { return Readout().toInt() + kW / 2; }
 
   void Press(Qt::MouseButton button, int x, int y = 300) const {
     QTest::mousePress(Image1(), button, {}, QPoint(x, y));
@@ -128,6 +132,13 @@ struct Scene : ShownForm {
                      Qt::NoModifier);
     QCoreApplication::sendEvent(Image1(), &move);
   }
+  // What a hover at column X shows once the motion is stopped: the Snapshot, here `snapshot`,
+  // with the parabola's guides. Empty when the picture is that.
+  QString HoverShows(const QImage& snapshot, int X) const {
+    Move(X);
+    return FirstDifference(Picture(), Expected(snapshot).Guides(ParabolaGuides(X)).Image());
+  }
+  void Pause() const { QTest::mouseClick(Button("SpeedButton2"), Qt::LeftButton); }
   // Single-tangent mode, switched with the check box itself.
   void SetSingleTangent(bool on) const {
     QCheckBox* box = Get<QCheckBox>("CheckBox2");
@@ -162,17 +173,16 @@ class PointerTest : public QObject {
     scene.Move(X);
 
     scene.Press(button, X);
-    QVERIFY(scene.Form().Dragging());
     QCOMPARE(scene.Readout(), readout);
     const QImage expected = scene.FromBackground().ParabolaTangent(X).Image();
     QCOMPARE(FirstDifference(scene.Picture(), expected), QString());
-    QCOMPARE(FirstDifference(scene.Form().Snapshot()->Image(), expected), QString());
     // The dot is centred on the graph point (for X = 600 the box (595, 509, 605, 519)).
     QCOMPARE(scene.Pixel(X, ParabolaRows(X).marker), clBlack);
 
+    // The release ends the drag: a move afterwards only hovers over what was saved.
     scene.Release(button, X);
-    QVERIFY(!scene.Form().Dragging());
-    QCOMPARE(FirstDifference(scene.Form().Snapshot()->Image(), expected), QString());
+    QCOMPARE(scene.HoverShows(expected, 700), QString());
+    QCOMPARE(scene.Readout(), readout);
   }
 
   // Single-tangent mode off: each click adds its tangent and keeps the guides shown at its
@@ -183,12 +193,13 @@ class PointerTest : public QObject {
     QVERIFY(!scene.Get<QCheckBox>("CheckBox2")->isChecked());
     Expected expected = scene.FromBackground();
     for (const int X : {505, 600}) {
-      scene.Move(X);
+      // The hover shows what the previous click saved.
+      QCOMPARE(scene.HoverShows(expected.Image(), X), QString());
       scene.Click(Qt::LeftButton, X);
       expected.Guides(ParabolaGuides(X)).ParabolaTangent(X);
       QCOMPARE(FirstDifference(scene.Picture(), expected.Image()), QString());
-      QCOMPARE(FirstDifference(scene.Form().Snapshot()->Image(), expected.Image()), QString());
     }
+    QCOMPARE(scene.HoverShows(expected.Image(), 700), QString());
     QCOMPARE(scene.Readout(), QStringLiteral("88"));
   }
 
@@ -209,7 +220,10 @@ class PointerTest : public QObject {
     scene.SetSingleTangent(single);
     scene.Press(Qt::RightButton, 600);
     scene.Form().Timer1Timer();  // one tick: the Background and the tangent at AnimX
-    const int animated = static_cast<int>(scene.Form().AnimX());
+    const int animated = scene.ReadoutColumn();
+    QCOMPARE(
+        FirstDifference(scene.Picture(), scene.FromBackground().ParabolaTangent(animated).Image()),
+        QString());
     QVERIFY(scene.Timer1()->Enabled());
     QVERIFY(scene.Button("SpeedButton3")->Down());
 
@@ -217,14 +231,17 @@ class PointerTest : public QObject {
     QVERIFY(!scene.Timer1()->Enabled());
     QVERIFY(scene.Button("SpeedButton2")->Down());
     QVERIFY(!scene.Button("SpeedButton3")->Down());
-    QVERIFY(scene.Form().Dragging());
     Expected expected = scene.FromBackground();
     if (!single) expected.ParabolaTangent(animated);
     expected.ParabolaTangent(600);
     QCOMPARE(FirstDifference(scene.Picture(), expected.Image()), QString());
-    QCOMPARE(FirstDifference(scene.Form().Snapshot()->Image(), expected.Image()), QString());
-    scene.Release(button, 600);
-    QVERIFY(!scene.Form().Dragging());
+    // The drag the press began: a move draws the Background, the guides and the tangent there.
+    scene.Move(610, 300, button);
+    QCOMPARE(FirstDifference(
+                 scene.Picture(),
+                 scene.FromBackground().Guides(ParabolaGuides(610)).ParabolaTangent(610).Image()),
+             QString());
+    scene.Release(button, 610);
   }
 
   // A drag with moves shows the bare graph, the last move's guides and one tangent there, in
@@ -242,22 +259,15 @@ class PointerTest : public QObject {
     scene.Press(Qt::LeftButton, 505);
     scene.Move(560, 300, Qt::LeftButton);
     scene.Move(600, 300, Qt::LeftButton);
-    QVERIFY(scene.Form().Dragging());
     const QImage dragged =
         scene.FromBackground().Guides(ParabolaGuides(600)).ParabolaTangent(600).Image();
     QCOMPARE(FirstDifference(scene.Picture(), dragged), QString());
     QCOMPARE(scene.Readout(), QStringLiteral("88"));
 
     scene.Release(Qt::LeftButton, 600);
-    QVERIFY(!scene.Form().Dragging());
     QCOMPARE(FirstDifference(scene.Picture(), dragged), QString());
-    QCOMPARE(FirstDifference(scene.Form().Snapshot()->Image(), dragged), QString());
-
-    scene.Move(505);
-    QCOMPARE(
-        FirstDifference(scene.Picture(),
-                        Expected(*scene.Form().Snapshot()).Guides(ParabolaGuides(505)).Image()),
-        QString());
+    QCOMPARE(scene.HoverShows(dragged, 505), QString());
+    QCOMPARE(scene.Readout(), QStringLiteral("88"));
   }
 
   // Hovering: the Snapshot plus the current column's guides, black and 2 pixels wide; the
@@ -265,12 +275,9 @@ class PointerTest : public QObject {
   void hoverShowsTheSnapshotAndTheCurrentGuides() {
     Scene scene;
     scene.Click(Qt::LeftButton, 400);
-    const QImage snapshot = scene.Form().Snapshot()->Image().copy();
+    const QImage snapshot = scene.Picture();
 
-    scene.Move(600);
-    QCOMPARE(
-        FirstDifference(scene.Picture(), scene.FromSnapshot().Guides(ParabolaGuides(600)).Image()),
-        QString());
+    QCOMPARE(scene.HoverShows(snapshot, 600), QString());
     // The vertical guide covers columns 599 and 600 from the x axis (668) up to the point (514).
     QCOMPARE(scene.Pixel(598, 600), clWhite);
     QCOMPARE(scene.Pixel(599, 600), clBlack);
@@ -281,13 +288,9 @@ class PointerTest : public QObject {
     QCOMPARE(scene.Pixel(550, 514), clBlack);
     QCOMPARE(scene.Pixel(550, 515), clWhite);
 
-    scene.Move(505);
-    QCOMPARE(
-        FirstDifference(scene.Picture(), scene.FromSnapshot().Guides(ParabolaGuides(505)).Image()),
-        QString());
+    QCOMPARE(scene.HoverShows(snapshot, 505), QString());
     QCOMPARE(scene.Pixel(600, 600), clWhite);
     QCOMPARE(scene.Readout(), QStringLiteral("-112"));
-    QCOMPARE(FirstDifference(scene.Form().Snapshot()->Image(), snapshot), QString());
 
     scene.Click(Qt::LeftButton, 600);
     QCOMPARE(FirstDifference(scene.Picture(), scene.FromBackground().ParabolaTangent(600).Image()),
@@ -338,21 +341,23 @@ class PointerTest : public QObject {
     QFETCH(QList<QPoint>, guides);
     QFETCH(QPoint, probe);
     Scene scene(kind);
-    scene.TrackBar1()->setValue(k);
-    const QImage snapshot = scene.Form().Snapshot()->Image().copy();
+    scene.SetScale(k);
+    const QImage snapshot = scene.Picture();
     // A width that neither the guides nor the step after them use.
     scene.Image1()->GetCanvas().SetPenWidth(1);
 
+    const QImage expected = Expected(snapshot).Guides(guides).Image();
     scene.Move(X);
-    QCOMPARE(FirstDifference(scene.Picture(), scene.FromSnapshot().Guides(guides).Image()),
-             QString());
+    QCOMPARE(FirstDifference(scene.Picture(), expected), QString());
     if (!probe.isNull()) {
       QVERIFY(snapshot.pixel(probe) != clBlack);
       QCOMPARE(scene.Pixel(probe.x(), probe.y()), clBlack);
     }
     QCOMPARE(scene.Image1()->GetCanvas().PenWidth(), 6);
     QCOMPARE(scene.Readout(), QStringLiteral("0"));
-    QCOMPARE(FirstDifference(scene.Form().Snapshot()->Image(), snapshot), QString());
+    // The hover saved nothing: the same hover again shows the same.
+    scene.Move(X);
+    QCOMPARE(FirstDifference(scene.Picture(), expected), QString());
   }
 
   // Where the kind has neither guides nor a tangent, a drag shows the bare graph and the
@@ -377,15 +382,15 @@ class PointerTest : public QObject {
     Scene scene(kind);
     scene.Click(Qt::LeftButton, 300);
     QCOMPARE(scene.Readout(), readout);
-    scene.TrackBar1()->setValue(k);
+    scene.SetScale(k);
 
     scene.Press(Qt::LeftButton, from);
     scene.Move(to, 300, Qt::LeftButton);
-    QVERIFY(scene.Form().Dragging());
-    QCOMPARE(FirstDifference(scene.Picture(), scene.Form().Background()->Image()), QString());
+    QCOMPARE(FirstDifference(scene.Picture(), scene.BackgroundImage()), QString());
     scene.Release(Qt::LeftButton, to);
-    QCOMPARE(FirstDifference(scene.Form().Snapshot()->Image(), scene.Form().Background()->Image()),
-             QString());
+    // The kind has no guides there either: the hover shows the Snapshot as it is.
+    scene.Move(to);
+    QCOMPARE(FirstDifference(scene.Picture(), scene.BackgroundImage()), QString());
     QCOMPARE(scene.Readout(), readout);
     QCOMPARE(scene.Image1()->GetCanvas().PenWidth(), 6);
   }
@@ -394,45 +399,58 @@ class PointerTest : public QObject {
   void movesWhileTheMotionRunsChangeNothing() {
     Scene scene;
     scene.Click(Qt::LeftButton, 505);
+    const QImage snapshot = scene.Picture();
     scene.Press(Qt::RightButton, 505);
     scene.Form().Timer1Timer();
     QVERIFY(scene.Timer1()->Enabled());
     const QImage shown = scene.Picture();
-    const QImage snapshot = scene.Form().Snapshot()->Image().copy();
     const QString readout = scene.Readout();
     for (const int X : {600, 700, 505}) scene.Move(X);
     QCOMPARE(FirstDifference(scene.Picture(), shown), QString());
-    QCOMPARE(FirstDifference(scene.Form().Snapshot()->Image(), snapshot), QString());
     QCOMPARE(scene.Readout(), readout);
-    QVERIFY(!scene.Form().Dragging());
+    // Stopped, the first hover shows the Snapshot of the click, untouched by the moves.
+    scene.Pause();
+    QCOMPARE(scene.HoverShows(snapshot, 600), QString());
+    QCOMPARE(scene.Readout(), readout);
   }
 
   // Before any tangent the readout is "0": the motion starts just right of the image's middle
-  // (the logarithm at 103); nothing is drawn or saved, the drag state stays.
+  // (the logarithm at 103), which the first tick moves on by one; nothing is drawn or saved, the
+  // drag state stays.
   void rightPressBeforeAnyTangentStartsTheMotion_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("animX");
-    QTest::newRow("parabola") << int(kParabola) << kImageWidth / 2 + 3;
-    QTest::newRow("logarithm") << int(kLogarithm) << 103;
+    QTest::addColumn<int>("hover");
+    QTest::addColumn<QList<QPoint>>("guides");
+    QTest::newRow("parabola") << int(kParabola) << kImageWidth / 2 + 3 << 600
+                              << ParabolaGuides(600);
+    QTest::newRow("logarithm") << int(kLogarithm) << 103 << 50 << QList<QPoint>{};
   }
   void rightPressBeforeAnyTangentStartsTheMotion() {
     QFETCH(int, kind);
     QFETCH(int, animX);
+    QFETCH(int, hover);
+    QFETCH(QList<QPoint>, guides);
     Scene scene(kind);
     QCOMPARE(scene.Image1()->width(), kImageWidth);
     scene.Move(600);  // guides on the picture, not in the Snapshot
     const QImage shown = scene.Picture();
 
     scene.Press(Qt::RightButton, 600);
-    QCOMPARE(scene.Form().AnimX(), Coord{animX});
     QVERIFY(scene.Timer1()->Enabled());
     QVERIFY(scene.Button("SpeedButton3")->Down());
     QVERIFY(!scene.Button("SpeedButton1")->Down() && !scene.Button("SpeedButton2")->Down());
-    QVERIFY(!scene.Form().Dragging());
     QCOMPARE(FirstDifference(scene.Picture(), shown), QString());
-    QCOMPARE(FirstDifference(scene.Form().Snapshot()->Image(), scene.Form().Background()->Image()),
-             QString());
     QCOMPARE(scene.Readout(), QStringLiteral("0"));
+
+    scene.Form().Timer1Timer();
+    const int originColumn = kind == kLogarithm ? 100 : kW / 2;
+    QCOMPARE(scene.Readout(), QString::number(animX + 1 - originColumn));
+    // Not dragging, and nothing saved: stopped, a hover shows the bare graph and its guides.
+    scene.Pause();
+    scene.Move(hover);
+    QCOMPARE(FirstDifference(scene.Picture(), scene.FromBackground().Guides(guides).Image()),
+             QString());
   }
 
   // A right press with the left button held starts the motion and keeps the drag: moves then
@@ -441,18 +459,20 @@ class PointerTest : public QObject {
     Scene scene;
     scene.Press(Qt::LeftButton, 505);
     scene.Press(Qt::RightButton, 505);
-    QVERIFY(scene.Form().Dragging());
     QVERIFY(scene.Timer1()->Enabled());
-    QCOMPARE(scene.Form().AnimX(), Coord{-7 + kImageWidth / 2 + 3});
 
     Expected expected = scene.FromSurface();
     scene.Move(600, 300, Qt::LeftButton | Qt::RightButton);
     QCOMPARE(FirstDifference(scene.Picture(), expected.ParabolaTangent(600).Image()), QString());
     QCOMPARE(scene.Readout(), QStringLiteral("88"));
     scene.Release(Qt::RightButton, 600);
-    QVERIFY(!scene.Form().Dragging());
-    QCOMPARE(FirstDifference(scene.Form().Snapshot()->Image(), expected.Image()), QString());
-    scene.Release(Qt::LeftButton, 600);
+    // The motion started from the readout -7 of the press: the tick goes on from there.
+    scene.Form().Timer1Timer();
+    QCOMPARE(scene.ReadoutColumn(), -7 + kImageWidth / 2 + 3 + 1);
+    // The right release ended the drag and saved what was shown then.
+    scene.Pause();
+    QCOMPARE(scene.HoverShows(expected.Image(), 700), QString());
+    scene.Release(Qt::LeftButton, 700);
   }
 
   // A right press while the motion runs restarts it from the readout, forward, on the old
@@ -467,17 +487,17 @@ class PointerTest : public QObject {
     scene.Form().Timer1Timer();
     const QString readout = scene.Readout();
     QVERIFY(readout != QStringLiteral("88"));
-    const int schedule = scene.Timer1()->ScheduleId();
     const QImage shown = scene.Picture();
 
     scene.Press(Qt::RightButton, 300);
-    QCOMPARE(scene.Form().AnimX(), Coord{readout.toInt() + kImageWidth / 2 + 3});
     QVERIFY(scene.Timer1()->Enabled());
-    QCOMPARE(scene.Timer1()->ScheduleId(), schedule);
     QVERIFY(scene.Button("SpeedButton3")->Down());
     QVERIFY(!scene.Button("SpeedButton1")->Down());
     QCOMPARE(FirstDifference(scene.Picture(), shown), QString());
     QCOMPARE(scene.Readout(), readout);
+    // Forward from the readout: the next tick is one column right of the start.
+    scene.Form().Timer1Timer();
+    QCOMPARE(scene.ReadoutColumn(), readout.toInt() + kImageWidth / 2 + 3 + 1);
   }
 
   // Every release saves what is shown and ends the drag: without a press, after a right press
@@ -502,20 +522,20 @@ class PointerTest : public QObject {
     scene.Move(600, 300, leftDrag ? Qt::LeftButton : Qt::NoButton);
     if (rightPress) scene.Press(Qt::RightButton, 600);
     if (tick) scene.Form().Timer1Timer();
-    QCOMPARE(scene.Form().Dragging(), leftDrag);
     const QImage shown = scene.Picture();
-    QVERIFY(!FirstDifference(shown, scene.Form().Snapshot()->Image()).isEmpty());
+    QVERIFY(!FirstDifference(shown, scene.BackgroundImage()).isEmpty());
 
     scene.Release(released, 600);
-    QVERIFY(!scene.Form().Dragging());
     QCOMPARE(FirstDifference(scene.Picture(), shown), QString());
-    QCOMPARE(FirstDifference(scene.Form().Snapshot()->Image(), shown), QString());
-    if (leftDrag) QTest::mouseRelease(scene.Image1(), Qt::LeftButton, {}, QPoint(600, 300));
+    // Stopped, a hover shows what the release saved, and only guides: the drag has ended.
+    scene.Pause();
+    QCOMPARE(scene.HoverShows(shown, 700), QString());
+    if (leftDrag) QTest::mouseRelease(scene.Image1(), Qt::LeftButton, {}, QPoint(700, 300));
   }
 
   // Through the window as the platform delivers it: the button's grab keeps the image getting
-  // the moves and the release outside it, for the middle button as for the left (decided: Qt
-  // grabs for every button). Back over the image the pointer only hovers.
+  // the moves and the release outside it, for the middle button as for the left (Qt grabs for
+  // every button). Back over the image the pointer only hovers.
   void dragReleasedOutsideTheImageEnds_data() {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::newRow("left") << Qt::LeftButton;
@@ -526,7 +546,6 @@ class PointerTest : public QObject {
     Scene scene;
     QWindow* window = scene.form->windowHandle();
     QTest::mousePress(window, button, {}, QPoint(600, 300));
-    QVERIFY(scene.Form().Dragging());
     QTest::mouseMove(window, QPoint(-30, 300));
     QCOMPARE(scene.Readout(), QStringLiteral("-542"));
     const QImage outside =
@@ -534,12 +553,10 @@ class PointerTest : public QObject {
     QCOMPARE(FirstDifference(scene.Picture(), outside), QString());
 
     QTest::mouseRelease(window, button, {}, QPoint(-30, 300));
-    QVERIFY(!scene.Form().Dragging());
-    QCOMPARE(FirstDifference(scene.Form().Snapshot()->Image(), outside), QString());
 
     QTest::mouseMove(window, QPoint(600, 300));
     QCOMPARE(
-        FirstDifference(scene.Picture(), scene.FromSnapshot().Guides(ParabolaGuides(600)).Image()),
+        FirstDifference(scene.Picture(), Expected(outside).Guides(ParabolaGuides(600)).Image()),
         QString());
     QCOMPARE(scene.Readout(), QStringLiteral("-542"));
   }
@@ -566,10 +583,9 @@ class PointerTest : public QObject {
     QCOMPARE(CountPixels(scene.Surface().Image(), clBlue), 0);
 
     QTest::mouseClick(scene.form->windowHandle(), Qt::LeftButton, {}, place);
-    QVERIFY(!scene.Form().Dragging());
     QCOMPARE(scene.Readout(), QStringLiteral("0"));
     QCOMPARE(CountPixels(scene.Surface().Image(), clBlue), 0);
-    QCOMPARE(FirstDifference(scene.Picture(), scene.Form().Background()->Image()), QString());
+    QCOMPARE(FirstDifference(scene.Picture(), scene.BackgroundImage()), QString());
     // The same click on the image would have drawn there.
     QTest::mouseClick(scene.form->windowHandle(), Qt::LeftButton, {}, QPoint(300, 400));
     QVERIFY(CountPixels(scene.Surface().Image(), clBlue) > 0);
