@@ -67,7 +67,8 @@ SpeedButton* DirectionButton(QWidget* parent, const QString& name, const QImage&
   return button;
 }
 
-// The credit line of the bottom-left label, as stored and as shown once the window is active.
+// The credit line of the bottom-left label: a short one at start, the full one once the window
+// is active.
 const char* const kStoredCredit = "Krivona";
 const char* const kCredit = "Krivona: the tangent line to a graph";
 

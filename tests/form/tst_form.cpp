@@ -237,7 +237,7 @@ class FormTest : public QObject {
     QCOMPARE(onScreen.pixel(450, 1), shown.Pixel(450, 1));
   }
 
-  // A smaller one: painting a layer back renews only the part it covers. The press at column 50
+  // A smaller one: painting a layer back renews only the area it covers. The press at column 50
   // paints the Background back and draws no tangent of the logarithm.
   void layersOfASmallerClientAreaRenewOnlyTheirPart() {
     ShownForm shown;

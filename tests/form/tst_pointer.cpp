@@ -299,8 +299,8 @@ class PointerTest : public QObject {
     QVERIFY(LongestRun(scene.Surface().Image(), 100, clBlue) >= 6);
   }
 
-  // The kinds' guides where they are special, and the pen width step, which runs whether or
-  // not guides are drawn (also at the logarithm's base 1, where none can be computed).
+  // The kinds' guides where they differ from the rest, and the pen width step, which runs whether
+  // or not guides are drawn (also at the logarithm's base 1, where none can be computed).
   void guidesOfTheKind_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("k");

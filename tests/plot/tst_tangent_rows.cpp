@@ -30,7 +30,7 @@ PlotParams Params(int W, int H, int k, int s = 100) {
   return PlotParams{W, H, k, s};
 }
 
-// The window of the worked examples.
+// The window of the rows worked out by hand.
 const PlotParams kScreen = Params(1024, 768, 50);
 
 TangentRows Rows(Coord x0, Row start, Row left, Row right, Row marker) {
@@ -39,8 +39,8 @@ TangentRows Rows(Coord x0, Row start, Row left, Row right, Row marker) {
 
 }  // namespace
 
-// The rows of every kind's tangent, checked against worked examples and against the curve rows
-// and exact arithmetic they must agree with.
+// The rows of every kind's tangent, checked against rows worked out by hand and against the curve
+// rows and exact arithmetic they must agree with.
 class TestTangentRows : public QObject {
   Q_OBJECT
 

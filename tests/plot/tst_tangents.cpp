@@ -17,7 +17,7 @@ PlotParams Params(int W, int H, int k, int s = 100) {
   return PlotParams{W, H, k, s};
 }
 
-// The window of the worked examples.
+// The window of the rows worked out by hand.
 const PlotParams kScreen = Params(1024, 768, 50);
 
 QString Box(Coord x1, Coord y1, Coord x2, Coord y2) {
@@ -120,7 +120,7 @@ class TestTangents : public QObject {
     QVERIFY(canvas.PenPos() == (Point{7, 9}));
   }
 
-  // Each kind's worked example through the dispatch: a wrong pick shows in the rows.
+  // One row worked out by hand for each kind, through the dispatch: a wrong pick shows.
   void dispatch_data() {
     QTest::addColumn<TFunctionKind>("kind");
     QTest::addColumn<PlotParams>("p");
