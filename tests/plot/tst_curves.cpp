@@ -168,7 +168,9 @@ void TestCurves::tracing_data() {
   QTest::addColumn<QList<int>>("counts");
 
   using K = TFunctionKind;
-  for (const auto& [W, H] : {std::pair{1001, 701}, std::pair{40, 31}}) {
+  for (const QSize window : {QSize(1001, 701), QSize(40, 31)}) {
+    const int W = window.width();
+    const int H = window.height();
     const int m = W / 2;
     const QByteArray size = QByteArray::number(W) + "x" + QByteArray::number(H);
     auto row = [&](const char* name, Routine r, K kind, int k, int s, QList<Pass> passes,
