@@ -9,6 +9,8 @@ namespace krivona {
 
 namespace {
 
+// Kind, pick-list text, frame, period slider, where the graph has points, curve row, curve
+// routine, tangent rows, tangent routine.
 constexpr std::array kKinds{
     KindTraits{TFunctionKind::fkParabola, "Парабола", &kBottomFrame, false, &EveryAbscissa,
                &ParabolaRow, &DrawParabola, &ParabolaTangentRows, &DrawParabolaTangent},

@@ -54,8 +54,7 @@ Coord RightPressStartColumn(TFunctionKind kind, Coord x0, int imageWidth) {
 }
 
 Coord DirectionButtonStartColumn(TFunctionKind kind, Coord x0, int imageWidth) {
-  // A fixed origin column (the logarithm's) is the same in the window and on the image, so the
-  // buttons add no allowance there; the right press adds it for every kind.
+  // The logarithm's fixed origin column needs no allowance; the right press adds it all the same.
   const bool fixed = TraitsOf(kind).frame->fixedOriginColumn;
   return x0 + ImageOriginColumn(kind, imageWidth) + (fixed ? 0 : kFrameAllowance);
 }
