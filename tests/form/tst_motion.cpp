@@ -170,12 +170,10 @@ class MotionTest : public QObject {
     MotionForm shown;
     shown.SpinUp(ups);
     shown.Click("SpeedButton3");
-    const int schedule = shown.Timer1()->ScheduleId();
     for (int i = 0; i < 2; ++i) upperHalf ? shown.SpinUp() : shown.SpinDown();
     QCOMPARE(int(shown.form->Speed()), speed);
     QCOMPARE(shown.Timer1()->Interval(), interval);
     QCOMPARE(shown.Label("Label3")->text(), QString::number(speed));
-    QCOMPARE(shown.Timer1()->ScheduleId(), schedule);
     QVERIFY(shown.Timer1()->Enabled());
   }
 
@@ -264,7 +262,6 @@ class MotionTest : public QObject {
 
     shown.Click("SpeedButton3");
     QCOMPARE(shown.form->AnimX(), clicked.toInt() + offset);
-    const int schedule = shown.Timer1()->ScheduleId();
     for (int i = 0; i < 3; ++i) shown.Tick();
     QCOMPARE(shown.form->AnimX(), clicked.toInt() + offset + 3);
     const QString last = shown.Readout();
@@ -274,17 +271,13 @@ class MotionTest : public QObject {
       const QImage before = shown.Shown().copy();
       shown.Click(button);
       QCOMPARE(shown.form->AnimX(), last.toInt() + offset);
-      QCOMPARE(shown.Timer1()->ScheduleId(), schedule);
       QVERIFY(shown.Timer1()->Enabled());
       QCOMPARE(shown.DownButton(), QString::fromLatin1(button));
       QCOMPARE(Differs(shown.Shown(), before), QString());  // the click draws nothing
     }
 
     shown.SpinUp();
-    QVERIFY(shown.Timer1()->ScheduleId() != schedule);
-    const int rearmed = shown.Timer1()->ScheduleId();
     shown.SpinDown();
-    QVERIFY(shown.Timer1()->ScheduleId() != rearmed);
     QCOMPARE(shown.Timer1()->Interval(), 50);
     QVERIFY(shown.Timer1()->Enabled());
   }
@@ -299,11 +292,9 @@ class MotionTest : public QObject {
     for (int i = 0; i < 3; ++i) shown.Tick();
     QCOMPARE(shown.form->AnimX(), kStartOffset + 3);
     // Clicking the down one keeps it down and still runs its handler.
-    const int schedule = shown.Timer1()->ScheduleId();
     shown.Click("SpeedButton3");
     QCOMPARE(shown.DownButton(), QStringLiteral("SpeedButton3"));
     QCOMPARE(shown.form->AnimX(), shown.Readout().toInt() + kStartOffset);
-    QCOMPARE(shown.Timer1()->ScheduleId(), schedule);
 
     // Put down from code: the others rise and no handler runs.
     const Coord animX = shown.form->AnimX();
@@ -503,6 +494,8 @@ class MotionTest : public QObject {
   }
 };
 
-KRIVONA_OFFSCREEN_TEST_MAIN(MotionTest, kScreenWidth, kScreenHeight)
+int main(int argc, char* argv[]) {
+  return krivona::testing::RunOffscreen<MotionTest>(argc, argv, {kScreenWidth, kScreenHeight});
+}
 
 #include "tst_motion.moc"

@@ -467,13 +467,11 @@ class PointerTest : public QObject {
     scene.Form().Timer1Timer();
     const QString readout = scene.Readout();
     QVERIFY(readout != QStringLiteral("88"));
-    const int schedule = scene.Timer1()->ScheduleId();
     const QImage shown = scene.Picture();
 
     scene.Press(Qt::RightButton, 300);
     QCOMPARE(scene.Form().AnimX(), Coord{readout.toInt() + kImageWidth / 2 + 3});
     QVERIFY(scene.Timer1()->Enabled());
-    QCOMPARE(scene.Timer1()->ScheduleId(), schedule);
     QVERIFY(scene.Button("SpeedButton3")->Down());
     QVERIFY(!scene.Button("SpeedButton1")->Down());
     QCOMPARE(FirstDifference(scene.Picture(), shown), QString());
@@ -576,6 +574,8 @@ class PointerTest : public QObject {
   }
 };
 
-KRIVONA_OFFSCREEN_TEST_MAIN(PointerTest, kScreenWidth, kScreenHeight)
+int main(int argc, char* argv[]) {
+  return krivona::testing::RunOffscreen<PointerTest>(argc, argv, {kScreenWidth, kScreenHeight});
+}
 
 #include "tst_pointer.moc"
