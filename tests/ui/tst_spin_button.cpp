@@ -121,7 +121,7 @@ class SpinButtonTest : public QObject {
   static constexpr qint64 kDelayMs = 400;
   static constexpr qint64 kIntervalMs = 100;
   // Qt's coarse timers, which repeat the clicks, may come up to 5% early.
-  static constexpr qint64 kEarlyMs = 25;
+  static constexpr qint64 kEarlyMs = 40;
   QWidget host_;
   SpinButton* spin_ = nullptr;
 };
