@@ -75,9 +75,9 @@ class SpinButtonTest : public QObject {
   }
 
   // Holding an arrow clicks it 400 ms after the press and then every 100 ms; only the held
-  // arrow's signal fires. The clicks' arrival times are checked from below: a click never comes
-  // early, while a loaded machine may make it late. The repeats' typical spacing is also checked
-  // from above, with room for lateness.
+  // arrow's signal fires. Each arrival time is checked from below, since a click is at most a few
+  // milliseconds early while a loaded machine may make it late by any amount; the repeats'
+  // typical spacing is also checked from above, with room for lateness.
   void holdingRepeats_data() {
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<bool>("upper");
@@ -90,9 +90,9 @@ class SpinButtonTest : public QObject {
     QFETCH(bool, upper);
     QElapsedTimer clock;
     QList<qint64> clicks;
-    const QMetaObject::Connection recording =
-        connect(spin_, upper ? &SpinButton::UpClick : &SpinButton::DownClick, this,
-                [&] { clicks << clock.elapsed(); });
+    QObject recording;  // ends the recording when the test function returns, even early
+    connect(spin_, upper ? &SpinButton::UpClick : &SpinButton::DownClick, &recording,
+            [&] { clicks << clock.elapsed(); });
     QSignalSpy other(spin_, upper ? &SpinButton::DownClick : &SpinButton::UpClick);
     QWindow* window = host_.windowHandle();
     clock.start();
@@ -100,7 +100,6 @@ class SpinButtonTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(clicks.size() >= 5, 20000);
     const QList<qint64> repeats = clicks;
     QTest::mouseRelease(window, Qt::LeftButton, {}, kOrigin + point);
-    disconnect(recording);
     QCOMPARE(other.count(), 0);
 
     QStringList texts;
@@ -120,7 +119,7 @@ class SpinButtonTest : public QObject {
   static constexpr QPoint kOrigin{30, 20};
   static constexpr qint64 kDelayMs = 400;
   static constexpr qint64 kIntervalMs = 100;
-  // Qt's coarse timers, which repeat the clicks, may come up to 5% early.
+  // Qt's coarse timers, which repeat the clicks, may fire up to 5% early; this is more than that.
   static constexpr qint64 kEarlyMs = 40;
   QWidget host_;
   SpinButton* spin_ = nullptr;

@@ -81,7 +81,8 @@ class TimerTest : public QObject {
     timer.SetEnabled(true);
 
     qint64 changedAt = -1;
-    QTimer::singleShot(changeAfter, Qt::PreciseTimer, this, [&] {
+    const QObject scope;  // drops the change if the test function returns before it
+    QTimer::singleShot(changeAfter, Qt::PreciseTimer, &scope, [&] {
       changedAt = log.Now();
       switch (Change(change)) {
         case kEnableAgain:
