@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "bitmap.h"
@@ -46,13 +47,13 @@ void BM_CurveChain(benchmark::State& state) {
   krivona::Canvas& canvas = surface.GetCanvas();
   canvas.SetPenWidth(6);
   canvas.SetPenColor(krivona::clBlack);
-  std::vector<Coord> rows(kWidth + 1);
+  std::vector<Coord> rows;
   for (int x = 0; x <= kWidth; ++x) {
-    rows[x] = kHeight / 2 - std::lround(400.0 * std::sin(x / 90.0));
+    rows.push_back(kHeight / 2 - std::lround(400.0 * std::sin(x / 90.0)));
   }
   for (auto _ : state) {
     canvas.MoveTo(0, rows[0]);
-    for (int x = 1; x <= kWidth; ++x) canvas.LineTo(x, rows[x]);
+    for (std::size_t x = 1; x < rows.size(); ++x) canvas.LineTo(static_cast<Coord>(x), rows[x]);
     benchmark::DoNotOptimize(surface.Image().constBits());
   }
   state.SetItemsProcessed(state.iterations() * kWidth);

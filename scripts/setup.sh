@@ -6,6 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake            # compiler, CMake, CTest
+  clang                            # the second compiler that scripts/test.sh builds with
   qt6-base-dev qt6-base-dev-tools  # Qt 6 Core, Gui, Widgets, Test and moc
   libgl-dev                        # OpenGL headers that Qt 6 Gui's CMake package asks for
   libbenchmark-dev                 # the benchmarks in bench/

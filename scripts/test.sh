@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test twice: a Debug build (build/debug, benchmarks included) and a build
-# with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer (build/asan).
+# Builds and runs every test three times: a g++ Debug build (build/debug, benchmarks included), a
+# g++ build with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer (build/asan), and a
+# clang Debug build (build/clang). Warnings are errors in all three.
 # Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -10,7 +11,8 @@ jobs=$(nproc)
 bash scripts/setup.sh
 
 echo "== Debug build (build/debug)"
-cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DKRIVONA_SANITIZE=OFF -DKRIVONA_BENCHMARKS=ON
+cmake -S . -B build/debug -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debug -DKRIVONA_WERROR=ON \
+  -DKRIVONA_SANITIZE=OFF -DKRIVONA_BENCHMARKS=ON
 cmake --build build/debug -j"$jobs"
 ctest --test-dir build/debug --output-on-failure --no-tests=error -j"$jobs"
 
@@ -29,7 +31,8 @@ for bench in "${benches[@]}"; do
 done
 
 echo "== Sanitizer build (build/asan)"
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DKRIVONA_SANITIZE=ON -DKRIVONA_BENCHMARKS=OFF
+cmake -S . -B build/asan -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debug -DKRIVONA_WERROR=ON \
+  -DKRIVONA_SANITIZE=ON -DKRIVONA_BENCHMARKS=OFF
 cmake --build build/asan -j"$jobs"
 # QT_NO_GLIB keeps GLib's main loop out of the stacks of our handlers (see scripts/lsan.supp).
 ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:check_initialization_order=1" \
@@ -37,3 +40,10 @@ ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:check_initializati
   LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0" \
   QT_NO_GLIB=1 \
   ctest --test-dir build/asan --output-on-failure --no-tests=error -j"$jobs"
+
+# The benchmarks are built here too, so that they keep compiling with both compilers.
+echo "== clang Debug build (build/clang)"
+cmake -S . -B build/clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DKRIVONA_WERROR=ON \
+  -DKRIVONA_SANITIZE=OFF -DKRIVONA_BENCHMARKS=ON
+cmake --build build/clang -j"$jobs"
+ctest --test-dir build/clang --output-on-failure --no-tests=error -j"$jobs"

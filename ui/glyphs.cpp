@@ -52,8 +52,8 @@ QImage ArrowGlyph(HalfWidth halfWidth) {
 
 QImage BackwardGlyph() {
   QImage image = FramedButtonGlyph();
-  for (int i = 0; i < static_cast<int>(kTriangleLeft.size()); ++i)
-    FillSpan(image, kTriangleTop + i, kTriangleLeft[i], kTriangleRight, kBlack);
+  int row = kTriangleTop;
+  for (const int left : kTriangleLeft) FillSpan(image, row++, left, kTriangleRight, kBlack);
   return image;
 }
 

@@ -13,7 +13,6 @@ void Timer::SetEnabled(bool enabled) {
     timer_.stop();
   } else if (!timer_.isActive()) {
     timer_.start();
-    ++schedule_;
   }
 }
 
@@ -21,7 +20,6 @@ void Timer::SetInterval(int milliseconds) {
   if (milliseconds == timer_.interval()) return;
   // QTimer restarts an active timer with the new interval.
   timer_.setInterval(milliseconds);
-  if (timer_.isActive()) ++schedule_;
 }
 
 }  // namespace krivona

@@ -17,16 +17,12 @@ class Timer : public QObject {
   void SetEnabled(bool enabled);
   int Interval() const { return timer_.interval(); }
   void SetInterval(int milliseconds);
-  // Identifies the current schedule: it changes exactly when the timer is (re)armed.
-  int ScheduleId() const { return schedule_; }
 
  signals:
   void OnTimer();
 
  private:
   QTimer timer_;
-  // Counts armings. QTimer's own id cannot serve: a restarted timer often gets its old id back.
-  int schedule_ = 0;
 };
 
 }  // namespace krivona

@@ -12,15 +12,18 @@ namespace {
 // Throws from its event handler, the way a failing drawing routine would from a slot.
 class ThrowingReceiver : public QObject {
  public:
-  int delivered = 0;
+  int Delivered() const { return delivered_; }
 
  protected:
   bool event(QEvent* event) override {
     if (event->type() != QEvent::User) return QObject::event(event);
-    ++delivered;
-    if (delivered == 1) throw std::runtime_error("Floating point division by zero");
+    ++delivered_;
+    if (delivered_ == 1) throw std::runtime_error("Floating point division by zero");
     return true;
   }
+
+ private:
+  int delivered_ = 0;
 };
 
 struct SeenBox {
@@ -51,7 +54,7 @@ class ErrorBoxTest : public QObject {
     closer.start(10);
 
     QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
-    QTRY_COMPARE(receiver.delivered, 1);
+    QTRY_COMPARE(receiver.Delivered(), 1);
     QTRY_VERIFY(!closer.isActive());
     QCOMPARE(seen.title, QStringLiteral("Кривона"));
     QCOMPARE(seen.text, QStringLiteral("Floating point division by zero"));
@@ -59,7 +62,7 @@ class ErrorBoxTest : public QObject {
     QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 
     QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
-    QTRY_COMPARE(receiver.delivered, 2);
+    QTRY_COMPARE(receiver.Delivered(), 2);
   }
 };
 

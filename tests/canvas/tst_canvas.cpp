@@ -38,7 +38,6 @@ constexpr Coord k1e15 = 1'000'000'000'000'000;
 constexpr Coord k1e18 = 1'000'000'000'000'000'000;
 constexpr Coord k2p40 = Coord{1} << 40;
 constexpr Coord k2p62 = Coord{1} << 62;
-constexpr QRgb kRed = qRgb(200, 0, 0);
 
 QImage Filled(int width, int height, QRgb color = krivona::clWhite) {
   QImage image(width, height, QImage::Format_RGB32);

@@ -278,6 +278,8 @@ class FormTest : public QObject {
   }
 };
 
-KRIVONA_OFFSCREEN_TEST_MAIN(FormTest, kScreenWidth, kScreenHeight)
+int main(int argc, char* argv[]) {
+  return krivona::testing::RunOffscreen<FormTest>(argc, argv, {kScreenWidth, kScreenHeight});
+}
 
 #include "tst_form.moc"

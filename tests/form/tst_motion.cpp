@@ -557,6 +557,8 @@ class MotionTest : public QObject {
   }
 };
 
-KRIVONA_OFFSCREEN_TEST_MAIN(MotionTest, kScreenWidth, kScreenHeight)
+int main(int argc, char* argv[]) {
+  return krivona::testing::RunOffscreen<MotionTest>(argc, argv, {kScreenWidth, kScreenHeight});
+}
 
 #include "tst_motion.moc"

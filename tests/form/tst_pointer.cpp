@@ -592,6 +592,8 @@ class PointerTest : public QObject {
   }
 };
 
-KRIVONA_OFFSCREEN_TEST_MAIN(PointerTest, kScreenWidth, kScreenHeight)
+int main(int argc, char* argv[]) {
+  return krivona::testing::RunOffscreen<PointerTest>(argc, argv, {kScreenWidth, kScreenHeight});
+}
 
 #include "tst_pointer.moc"

@@ -81,7 +81,7 @@ void Dirty(Canvas& canvas, int width) {
 QStringList Record(Routine routine, const PlotParams& p) {
   RecordingCanvas canvas;
   routine(canvas, p);
-  return canvas.ops;
+  return canvas.Ops();
 }
 
 }  // namespace
@@ -128,7 +128,7 @@ void TestCurves::axes() {
   RecordingCanvas canvas;
   Dirty(canvas, priorWidth);
   routine(canvas, PlotParams{W, H, 50, 100});
-  QCOMPARE(canvas.ops, expected);
+  QCOMPARE(canvas.Ops(), expected);
   QCOMPARE(canvas.PenColor(), clGreen);
   QCOMPARE(canvas.PenWidth(), 3);
   QCOMPARE(canvas.BrushColor(), clWhite);
@@ -154,7 +154,7 @@ void TestCurves::axesOfEachKind() {
   const PlotParams p{1001, 701, 50, 100};
   RecordingCanvas canvas;
   DrawAxesFor(kind, canvas, p);
-  QCOMPARE(canvas.ops, Record(routine, p));
+  QCOMPARE(canvas.Ops(), Record(routine, p));
 }
 
 void TestCurves::tracing_data() {
@@ -219,8 +219,8 @@ void TestCurves::tracing() {
   RecordingCanvas canvas;
   Dirty(canvas, 3);
   routine(canvas, p);
-  QCOMPARE(canvas.ops.size(), std::accumulate(counts.begin(), counts.end(), qsizetype{0}));
-  QCOMPARE(canvas.ops, expected);
+  QCOMPARE(canvas.Ops().size(), std::accumulate(counts.begin(), counts.end(), qsizetype{0}));
+  QCOMPARE(canvas.Ops(), expected);
   QCOMPARE(canvas.PenColor(), clBlack);
   QCOMPARE(canvas.PenWidth(), 6);
   QCOMPARE(canvas.BrushColor(), clBlack);  // untouched
@@ -277,7 +277,7 @@ void TestCurves::logarithmAtBaseOneDrawsNothing() {
   RecordingCanvas canvas;
   Dirty(canvas, 3);
   DrawLogarithm(canvas, PlotParams{1001, 701, 250, 100});
-  QVERIFY(canvas.ops.isEmpty());
+  QVERIFY(canvas.Ops().isEmpty());
   QCOMPARE(canvas.PenColor(), clBlack);
   QCOMPARE(canvas.PenWidth(), 6);
   QCOMPARE(canvas.BrushColor(), clBlack);
@@ -302,8 +302,8 @@ void TestCurves::curveOfEachKind() {
   const PlotParams p{1001, 701, 50, 100};
   RecordingCanvas canvas;
   DrawCurveFor(kind, canvas, p);
-  QVERIFY(!canvas.ops.isEmpty());
-  QCOMPARE(canvas.ops, Record(routine, p));
+  QVERIFY(!canvas.Ops().isEmpty());
+  QCOMPARE(canvas.Ops(), Record(routine, p));
 }
 
 namespace {

@@ -83,7 +83,7 @@ class TestTangents : public QObject {
     canvas.MoveTo(3, 4);
 
     QCOMPARE(DrawParabolaTangent(canvas, p, X), std::optional<Coord>(x0));
-    QCOMPARE(canvas.ops, ops);
+    QCOMPARE(canvas.Ops(), ops);
     QCOMPARE(canvas.PenColor(), clBlack);
     QCOMPARE(canvas.BrushColor(), clBlack);
     QCOMPARE(canvas.PenWidth(), width);
@@ -113,7 +113,7 @@ class TestTangents : public QObject {
     canvas.MoveTo(7, 9);
 
     QCOMPARE(DrawTangentFor(kind, canvas, p, X), std::nullopt);
-    QVERIFY(canvas.ops.isEmpty());
+    QVERIFY(canvas.Ops().isEmpty());
     QCOMPARE(canvas.PenColor(), clGreen);
     QCOMPARE(canvas.PenWidth(), 3);
     QCOMPARE(canvas.BrushColor(), clWhite);
@@ -152,7 +152,7 @@ class TestTangents : public QObject {
     RecordingCanvas canvas;
     canvas.SetPenWidth(6);
     QCOMPARE(DrawTangentFor(kind, canvas, p, X), std::optional<Coord>(x0));
-    QCOMPARE(canvas.ops, ops);
+    QCOMPARE(canvas.Ops(), ops);
   }
 
   void guideLines_data() {
@@ -195,7 +195,7 @@ class TestTangents : public QObject {
     canvas.MoveTo(7, 9);
 
     DrawGuideLines(kind, canvas, p, X);
-    QCOMPARE(canvas.ops, ops);
+    QCOMPARE(canvas.Ops(), ops);
     QCOMPARE(canvas.PenColor(), clGreen);
     if (ops.isEmpty()) QVERIFY(canvas.PenPos() == (Point{7, 9}));
   }

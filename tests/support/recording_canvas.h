@@ -12,21 +12,21 @@ namespace krivona::testing {
 class RecordingCanvas final : public Canvas {
  public:
   // "line (x1,y1)-(x2,y2) pen=#rrggbb/w", "rect (x1,y1)-(x2,y2) pen=... brush=#rrggbb", ...
-  QStringList ops;
+  const QStringList& Ops() const { return ops_; }
 
   void Rectangle(Coord x1, Coord y1, Coord x2, Coord y2) override {
-    ops << QStringLiteral("rect %1 %2").arg(Box(x1, y1, x2, y2), Style(true));
+    ops_ << QStringLiteral("rect %1 %2").arg(Box(x1, y1, x2, y2), Style(true));
   }
   void Ellipse(Coord x1, Coord y1, Coord x2, Coord y2) override {
-    ops << QStringLiteral("ellipse %1 %2").arg(Box(x1, y1, x2, y2), Style(true));
+    ops_ << QStringLiteral("ellipse %1 %2").arg(Box(x1, y1, x2, y2), Style(true));
   }
   void Draw(Coord x, Coord y, const Bitmap*) override {
-    ops << QStringLiteral("draw (%1,%2)").arg(x).arg(y);
+    ops_ << QStringLiteral("draw (%1,%2)").arg(x).arg(y);
   }
 
  protected:
   void StrokeLine(Point from, Point to) override {
-    ops << QStringLiteral("line %1 %2").arg(Box(from.x, from.y, to.x, to.y), Style(false));
+    ops_ << QStringLiteral("line %1 %2").arg(Box(from.x, from.y, to.x, to.y), Style(false));
   }
 
  private:
@@ -41,6 +41,8 @@ class RecordingCanvas final : public Canvas {
     if (withBrush) style += QStringLiteral(" brush=%1").arg(Hex(BrushColor()));
     return style;
   }
+
+  QStringList ops_;
 };
 
 }  // namespace krivona::testing

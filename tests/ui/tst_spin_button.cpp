@@ -1,13 +1,13 @@
-#include "spin_button.h"
-
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 
 #include "glyphs.h"
 #include "speed_button.h"
-#include "widget_tests.h"
+#include "spin_button.h"
 
 using namespace krivona;
 
@@ -42,9 +42,6 @@ class SpinButtonTest : public QObject {
     QVERIFY(half);
     QCOMPARE(half->Glyph(), glyph);
     QVERIFY(!half->isCheckable());
-    QVERIFY(half->autoRepeat());
-    QCOMPARE(half->autoRepeatDelay(), 400);
-    QCOMPARE(half->autoRepeatInterval(), 100);
   }
 
   // Clicks go through the window, so the halves' layout decides which arrow is hit.
@@ -77,7 +74,10 @@ class SpinButtonTest : public QObject {
     QCOMPARE(downSpy.count(), downs);
   }
 
-  // Holding an arrow keeps clicking it; only the held arrow's signal fires.
+  // Holding an arrow clicks it 400 ms after the press and then every 100 ms; only the held
+  // arrow's signal fires. Each arrival time is checked from below, since a click is at most a few
+  // milliseconds early while a loaded machine may make it late by any amount; the repeats'
+  // typical spacing is also checked from above, with room for lateness.
   void holdingRepeats_data() {
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<bool>("upper");
@@ -88,26 +88,43 @@ class SpinButtonTest : public QObject {
   void holdingRepeats() {
     QFETCH(QPoint, point);
     QFETCH(bool, upper);
-    QSignalSpy upSpy(spin_, &SpinButton::UpClick);
-    QSignalSpy downSpy(spin_, &SpinButton::DownClick);
-    QSignalSpy& held = upper ? upSpy : downSpy;
-    QSignalSpy& other = upper ? downSpy : upSpy;
+    QElapsedTimer clock;
+    QList<qint64> clicks;
+    QObject recording;  // ends the recording when the test function returns, even early
+    connect(spin_, upper ? &SpinButton::UpClick : &SpinButton::DownClick, &recording,
+            [&] { clicks << clock.elapsed(); });
+    QSignalSpy other(spin_, upper ? &SpinButton::DownClick : &SpinButton::UpClick);
     QWindow* window = host_.windowHandle();
+    clock.start();
     QTest::mousePress(window, Qt::LeftButton, {}, kOrigin + point);
-    QTRY_VERIFY_WITH_TIMEOUT(held.count() >= 3, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(clicks.size() >= 5, 20000);
+    const QList<qint64> repeats = clicks;
     QTest::mouseRelease(window, Qt::LeftButton, {}, kOrigin + point);
     QCOMPARE(other.count(), 0);
+
+    QStringList texts;
+    QList<qint64> gaps;
+    for (qsizetype i = 0; i < repeats.size(); ++i) {
+      texts << QString::number(repeats[i]);
+      if (i > 0) gaps << repeats[i] - repeats[i - 1];
+    }
+    const QByteArray times = ("clicks at " + texts.join(", ") + " ms after the press").toUtf8();
+    QVERIFY2(repeats.first() >= kDelayMs - kEarlyMs, times.constData());
+    for (const qint64 gap : gaps) QVERIFY2(gap >= kIntervalMs - kEarlyMs, times.constData());
+    std::sort(gaps.begin(), gaps.end());
+    QVERIFY2(gaps[gaps.size() / 2] < 2 * kIntervalMs, times.constData());
   }
 
  private:
   static constexpr QPoint kOrigin{30, 20};
+  static constexpr qint64 kDelayMs = 400;
+  static constexpr qint64 kIntervalMs = 100;
+  // Qt's coarse timers, which repeat the clicks, may fire up to 5% early; this is more than that.
+  static constexpr qint64 kEarlyMs = 40;
   QWidget host_;
   SpinButton* spin_ = nullptr;
 };
 
-int RunSpinButtonTest(int argc, char* argv[]) {
-  SpinButtonTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(SpinButtonTest)
 
-#include "spin_button_test.moc"
+#include "tst_spin_button.moc"

@@ -1,11 +1,13 @@
-#include "glyphs.h"
-
 #include <QTest>
 #include <array>
+#include <cstddef>
 
-#include "widget_tests.h"
+#include "glyphs.h"
+#include "image_diff.h"
 
 using namespace krivona;
+
+using krivona::testing::FirstDifference;
 
 namespace {
 
@@ -13,7 +15,8 @@ constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kOlive = qRgb(128, 128, 0);
 
-// The triangles' rows 6 to 19, written out as published rather than derived from each other.
+// The triangles' rows 6 to 19, written out here rather than derived from each other.
+constexpr int kTriangleTop = 6;
 constexpr std::array<int, 14> kBackwardFirstColumn = {19, 17, 14, 12, 9,  7,  5,
                                                       5,  7,  9,  12, 14, 17, 19};
 constexpr std::array<int, 14> kForwardLastColumn = {6,  8,  11, 13, 16, 18, 20,
@@ -30,36 +33,35 @@ bool OnFrame(int x, int y) {
   return Between(x, 1, 24) && Between(y, 1, 24) && (band(x) || band(y));
 }
 
+// The triangles' bounds for row y, which must lie within the triangles' rows.
+int TriangleBound(const std::array<int, 14>& bounds, int y) {
+  return bounds[static_cast<std::size_t>(y - kTriangleTop)];
+}
+
 bool OnSymbol(Symbol symbol, int x, int y) {
+  const bool triangleRow = Between(y, kTriangleTop, kTriangleTop + 13);
   switch (symbol) {
     case kBackward:
-      return Between(y, 6, 19) && Between(x, kBackwardFirstColumn[y - 6], 20);
+      return triangleRow && Between(x, TriangleBound(kBackwardFirstColumn, y), 20);
     case kPause:
       return Between(y, 5, 20) && (Between(x, 5, 10) || Between(x, 15, 20));
     case kForward:
-      return Between(y, 6, 19) && Between(x, 5, kForwardLastColumn[y - 6]);
+      return triangleRow && Between(x, 5, TriangleBound(kForwardLastColumn, y));
   }
   return false;
 }
 
-QString Describe(QRgb rgb) {
-  return QStringLiteral("#%1").arg(rgb & 0xffffff, 6, 16, QChar('0'));
+// An RGB32 image of `size` whose pixel (x, y) is colour(x, y).
+template <typename Colour>
+QImage Painted(QSize size, Colour colour) {
+  QImage image(size, QImage::Format_RGB32);
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x) image.setPixel(x, y, colour(x, y));
+  return image;
 }
 
-// Reports the first pixel that differs, so a failure names the row and column at fault.
-template <typename Expected>
-void ComparePixels(const QImage& actual, QSize size, Expected expected) {
-  QCOMPARE(actual.size(), size);
-  for (int y = 0; y < size.height(); ++y) {
-    for (int x = 0; x < size.width(); ++x) {
-      const QRgb got = actual.pixel(x, y) & 0xffffff;
-      const QRgb want = expected(x, y) & 0xffffff;
-      QVERIFY2(got == want, qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                                           .arg(x)
-                                           .arg(y)
-                                           .arg(Describe(got), Describe(want))));
-    }
-  }
+QString Differs(const QImage& actual, const QImage& expected) {
+  return FirstDifference(actual.convertToFormat(QImage::Format_RGB32), expected);
 }
 
 }  // namespace
@@ -77,15 +79,14 @@ class GlyphsTest : public QObject {
     QTest::newRow("forward triangle") << ForwardGlyph() << int(kForward);
   }
 
+  // White in the bottom-left corner too: the button takes its transparent colour from there.
   void directionGlyphs() {
     QFETCH(QImage, glyph);
     QFETCH(int, symbol);
-    ComparePixels(glyph, QSize(26, 26), [symbol](int x, int y) {
+    const QImage expected = Painted(QSize(26, 26), [symbol](int x, int y) {
       return OnFrame(x, y) || OnSymbol(Symbol(symbol), x, y) ? kBlack : kWhite;
     });
-    if (QTest::currentTestFailed()) return;
-    // The button takes its transparent colour from here: it must be the white ground.
-    QCOMPARE(glyph.pixel(0, 25) & 0xffffff, kWhite & 0xffffff);
+    QCOMPARE(Differs(glyph, expected), QString());
   }
 
   void arrowGlyphs_data() {
@@ -95,22 +96,19 @@ class GlyphsTest : public QObject {
     QTest::newRow("down arrow") << DownArrowGlyph() << QList<int>{7, 5, 3, 1};
   }
 
+  // Black rows 1 to 4 centred on column 4, on olive.
   void arrowGlyphs() {
     QFETCH(QImage, glyph);
     QFETCH(QList<int>, widths);
-    ComparePixels(glyph, QSize(9, 6), [&widths](int x, int y) {
+    const QImage expected = Painted(QSize(9, 6), [&widths](int x, int y) {
       if (!Between(y, 1, 4)) return kOlive;
       const int half = (widths[y - 1] - 1) / 2;
       return Between(x, 4 - half, 4 + half) ? kBlack : kOlive;
     });
-    if (QTest::currentTestFailed()) return;
-    QCOMPARE(glyph.pixel(0, 5) & 0xffffff, kOlive & 0xffffff);
+    QCOMPARE(Differs(glyph, expected), QString());
   }
 };
 
-int RunGlyphsTest(int argc, char* argv[]) {
-  GlyphsTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(GlyphsTest)
 
-#include "glyphs_test.moc"
+#include "tst_glyphs.moc"

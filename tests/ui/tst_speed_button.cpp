@@ -1,5 +1,3 @@
-#include "speed_button.h"
-
 #include <QButtonGroup>
 #include <QSignalSpy>
 #include <QTest>
@@ -7,7 +5,7 @@
 
 #include "glyphs.h"
 #include "image_diff.h"
-#include "widget_tests.h"
+#include "speed_button.h"
 
 using namespace krivona;
 
@@ -112,8 +110,8 @@ class SpeedButtonTest : public QObject {
     QWidget panel;
     QButtonGroup group;
     group.setExclusive(true);
-    std::vector<SpeedButton*> buttons;
-    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    QList<SpeedButton*> buttons;
+    QList<std::shared_ptr<QSignalSpy>> spies;
     for (const QImage& glyph : {BackwardGlyph(), PauseGlyph(), ForwardGlyph()}) {
       auto* button = new SpeedButton(glyph, &panel);
       button->setGeometry(5 + 36 * int(buttons.size()), 8, 30, 30);
@@ -122,7 +120,7 @@ class SpeedButtonTest : public QObject {
     }
     buttons[1]->SetDown(true);
     for (SpeedButton* button : buttons)
-      spies.push_back(std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked));
+      spies.push_back(std::make_shared<QSignalSpy>(button, &QAbstractButton::clicked));
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
 
@@ -145,9 +143,6 @@ class SpeedButtonTest : public QObject {
   }
 };
 
-int RunSpeedButtonTest(int argc, char* argv[]) {
-  SpeedButtonTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(SpeedButtonTest)
 
-#include "speed_button_test.moc"
+#include "tst_speed_button.moc"

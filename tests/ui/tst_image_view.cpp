@@ -1,12 +1,10 @@
-#include "image_view.h"
-
 #include <QPalette>
 #include <QTest>
 #include <QWindow>
 
 #include "bitmap.h"
 #include "image_diff.h"
-#include "widget_tests.h"
+#include "image_view.h"
 
 using namespace krivona;
 
@@ -27,13 +25,16 @@ QString Release(Qt::MouseButton button, QPoint p) {
 // Counts the paints a widget receives.
 class PaintCounter : public QObject {
  public:
-  int paints = 0;
+  int Paints() const { return paints_; }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
+    if (event->type() == QEvent::Paint) ++paints_;
     return false;
   }
+
+ private:
+  int paints_ = 0;
 };
 
 }  // namespace
@@ -106,11 +107,11 @@ class ImageViewTest : public QObject {
     PaintCounter counter;
     view_->installEventFilter(&counter);
     view_->GetCanvas();
-    QTRY_VERIFY(counter.paints > 0);
+    QTRY_VERIFY(counter.Paints() > 0);
     QCoreApplication::processEvents();
-    const int before = counter.paints;
+    const int before = counter.Paints();
     view_->GetCanvas();
-    QTRY_VERIFY(counter.paints > before);
+    QTRY_VERIFY(counter.Paints() > before);
     view_->removeEventFilter(&counter);
   }
 
@@ -189,9 +190,6 @@ class ImageViewTest : public QObject {
   QStringList log_;
 };
 
-int RunImageViewTest(int argc, char* argv[]) {
-  ImageViewTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(ImageViewTest)
 
-#include "image_view_test.moc"
+#include "tst_image_view.moc"
