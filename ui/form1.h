@@ -19,6 +19,7 @@ class QSlider;
 
 namespace krivona {
 
+class FrameSizing;
 class ImageView;
 class SpeedButton;
 class SpinButton;
@@ -60,7 +61,8 @@ class TForm1 : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // The window's outer size, frame and caption included: W and H of every drawing.
+  // The window's outer size in device pixels, frame and caption included: W and H of every
+  // drawing.
   int W() const;
   int H() const;
 
@@ -75,6 +77,7 @@ class TForm1 : public QWidget {
   void SetOuterWidth(int width);
   void SetOuterHeight(int height);
   void AlignClient();
+  QSize OuterSize() const;
   PlotParams Params() const;
   std::optional<TFunctionKind> Kind() const;
   void DrawKindTangent(Coord X);
@@ -104,6 +107,10 @@ class TForm1 : public QWidget {
 
   // The handler the creation event holds; the resize, slider and list handlers run it.
   void (TForm1::*OnCreate)() = &TForm1::FormCreate;
+  // Where the window's frame stands, and what keeps it there once the window manager's frame
+  // is known.
+  static constexpr QPoint kPlace{0, 0};
+  FrameSizing* frameSizing_ = nullptr;
 
   std::uint8_t Speed_ = 0;
   Coord AnimX_ = 0;

@@ -13,7 +13,7 @@ void TForm1::Timer1Timer() {
   AnimX_ = MovedColumn(AnimX_, DownDirection(), Speed_);
   RestoreBackground();
   DrawKindTangent(AnimX_);
-  if (LeavesImage(AnimX_, Image1->width())) {
+  if (LeavesImage(AnimX_, Image1->DeviceWidth())) {
     Timer1->SetEnabled(false);
     SpeedButton2->SetDown(true);
   }
@@ -21,7 +21,7 @@ void TForm1::Timer1Timer() {
 
 void TForm1::SpeedButton1Click() {
   if (const auto kind = Kind())
-    AnimX_ = DirectionButtonStartColumn(*kind, ReadoutValue(), Image1->width());
+    AnimX_ = DirectionButtonStartColumn(*kind, ReadoutValue(), Image1->DeviceWidth());
   Timer1->SetEnabled(true);
 }
 

@@ -16,7 +16,7 @@ namespace krivona {
 void TForm1::Image1MouseDown(Qt::MouseButton button, int X, int /*Y*/) {
   if (button == Qt::RightButton) {
     if (const auto kind = Kind())
-      AnimX_ = RightPressStartColumn(*kind, ReadoutValue(), Image1->width());
+      AnimX_ = RightPressStartColumn(*kind, ReadoutValue(), Image1->DeviceWidth());
     Timer1->SetEnabled(true);
     SpeedButton3->SetDown(true);
     return;
