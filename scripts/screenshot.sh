@@ -8,10 +8,10 @@ root=$(pwd)
 
 bash scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j"$(nproc)" --target tst_desktop
+cmake --build build -j"$(nproc)" --target tst_end_to_end
 
 mkdir -p docs build/xdg-runtime
 chmod 700 build/xdg-runtime
 KRIVONA_SCREENSHOT_DIR="$root/docs" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$root/build/xdg-runtime" \
-  build/tests/e2e/tst_desktop 'pictures:openbox 1280x1024' 'panelsAndSine:openbox 1280x1024'
+  build/tests/e2e/tst_end_to_end 'pictures:openbox 1280x1024' 'panelsAndSine:openbox 1280x1024'
 echo "screenshot.sh: wrote docs/parabola.png and docs/sine.png"

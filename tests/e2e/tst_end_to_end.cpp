@@ -112,7 +112,7 @@ struct Session {
   QString unsettled;
 };
 
-class TestDesktop : public QObject {
+class TestEndToEnd : public QObject {
   Q_OBJECT
 
  private slots:
@@ -151,27 +151,27 @@ class TestDesktop : public QObject {
   std::map<int, Session> sessions_;
 };
 
-void TestDesktop::initTestCase() {
+void TestEndToEnd::initTestCase() {
   run_ = QDeadlineTimer(kRunBudgetMs);
   QVERIFY2(QFileInfo(QStringLiteral(KRIVONA_EXECUTABLE)).isExecutable(), KRIVONA_EXECUTABLE);
 }
 
-void TestDesktop::cleanupTestCase() {
+void TestEndToEnd::cleanupTestCase() {
   sessions_.clear();
 }
 
-void TestDesktop::DesktopRows() {
+void TestEndToEnd::DesktopRows() {
   QTest::addColumn<int>("desktop");
   for (int i = 0; i < int(std::size(kDesktops)); ++i) QTest::newRow(kDesktops[i].name) << i;
 }
 
-QDeadlineTimer TestDesktop::Within(qint64 ms) const {
+QDeadlineTimer TestEndToEnd::Within(qint64 ms) const {
   return std::min(QDeadlineTimer(ms), run_, [](const QDeadlineTimer& a, const QDeadlineTimer& b) {
     return a.deadline() < b.deadline();
   });
 }
 
-QString TestDesktop::Bring(Session*& session) {
+QString TestEndToEnd::Bring(Session*& session) {
   QFETCH(int, desktop);
   if (run_.hasExpired()) return QStringLiteral("the run's time is up");
   session = &sessions_[desktop];
@@ -191,7 +191,7 @@ QString TestDesktop::Bring(Session*& session) {
   return {};
 }
 
-QString TestDesktop::Settle(Session& session, QRect& client) {
+QString TestEndToEnd::Settle(Session& session, QRect& client) {
   if (!session.unsettled.isEmpty()) return session.unsettled;
   const QRect wanted = SizedWindow(session.desktop->Setup());
   XDisplay& display = session.desktop->Display();
@@ -223,8 +223,8 @@ QString TestDesktop::Settle(Session& session, QRect& client) {
                  .arg(wanted.height());
 }
 
-QString TestDesktop::WaitForPicture(Session& session, const QRect& client, const QImage& expected,
-                                    const QList<QRect>& covered, const QString& what) {
+QString TestEndToEnd::WaitForPicture(Session& session, const QRect& client, const QImage& expected,
+                                     const QList<QRect>& covered, const QString& what) {
   const QImage want = Masked(expected, covered);
   const QDeadlineTimer deadline = Within(kConditionMs);
   QImage grabbed;
@@ -244,7 +244,7 @@ QString TestDesktop::WaitForPicture(Session& session, const QRect& client, const
       .arg(what, difference, QDir::currentPath(), stem);
 }
 
-QImage TestDesktop::StillPicture(Session& session, const QRect& client, qint64 stillMs) {
+QImage TestEndToEnd::StillPicture(Session& session, const QRect& client, qint64 stillMs) {
   const QDeadlineTimer deadline = Within(kConditionMs);
   QImage last = session.desktop->Display().Grab(client);
   QElapsedTimer unchanged;
@@ -262,14 +262,14 @@ QImage TestDesktop::StillPicture(Session& session, const QRect& client, qint64 s
   return {};
 }
 
-void TestDesktop::Click(Session& session, const QRect& client, QPoint at, int button) {
+void TestEndToEnd::Click(Session& session, const QRect& client, QPoint at, int button) {
   XDisplay& display = session.desktop->Display();
   display.MovePointer(client.topLeft() + at);
   display.PressButton(button);
   display.ReleaseButton(button);
 }
 
-void TestDesktop::Screenshot(Session& session, const QString& name) {
+void TestEndToEnd::Screenshot(Session& session, const QString& name) {
   QFETCH(int, desktop);
   const QString directory = qEnvironmentVariable("KRIVONA_SCREENSHOT_DIR");
   if (directory.isEmpty() || !kDesktops[desktop].screenshots) return;
@@ -277,7 +277,7 @@ void TestDesktop::Screenshot(Session& session, const QString& name) {
   QVERIFY(shot.save(QDir(directory).filePath(name)));
 }
 
-void TestDesktop::title() {
+void TestEndToEnd::title() {
   Session* session = nullptr;
   const QString error = Bring(session);
   QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -285,7 +285,7 @@ void TestDesktop::title() {
            QStringLiteral("Построение касательной"));
 }
 
-void TestDesktop::geometry() {
+void TestEndToEnd::geometry() {
   Session* session = nullptr;
   QString error = Bring(session);
   QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -296,7 +296,7 @@ void TestDesktop::geometry() {
 
 // The start-up picture, then a click's tangent and dot and a hover's guides over it, from the
 // first event the test makes: all drawn from the sized outer W and H.
-void TestDesktop::pictures() {
+void TestEndToEnd::pictures() {
   Session* session = nullptr;
   QString error = Bring(session);
   QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -347,7 +347,7 @@ void TestDesktop::pictures() {
 
 // The sine at scale 500 runs under the second panel; the panel looks the same as before.
 // Then a tangent and guides on the second function.
-void TestDesktop::panelsAndSine() {
+void TestEndToEnd::panelsAndSine() {
   Session* session = nullptr;
   QString error = Bring(session);
   QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -390,7 +390,7 @@ void TestDesktop::panelsAndSine() {
 }
 
 // A right click sets the point moving; the pause button stops it.
-void TestDesktop::motion() {
+void TestEndToEnd::motion() {
   Session* session = nullptr;
   QString error = Bring(session);
   QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -419,7 +419,7 @@ void TestDesktop::motion() {
   QVERIFY2(!paused.isNull(), "the picture keeps moving after the pause button");
 }
 
-void TestDesktop::close_data() {
+void TestEndToEnd::close_data() {
   QTest::addColumn<int>("desktop");
   QTest::addColumn<bool>("moving");
   for (int i = 0; i < int(std::size(kDesktops)); ++i) {
@@ -429,7 +429,7 @@ void TestDesktop::close_data() {
 }
 
 // Closing the window through the window manager ends the process at once with status 0.
-void TestDesktop::close() {
+void TestEndToEnd::close() {
   QFETCH(bool, moving);
   Session* session = nullptr;
   QString error = Bring(session);
@@ -462,5 +462,5 @@ void TestDesktop::close() {
   session->program.reset();
 }
 
-QTEST_GUILESS_MAIN(TestDesktop)
-#include "tst_desktop.moc"
+QTEST_GUILESS_MAIN(TestEndToEnd)
+#include "tst_end_to_end.moc"
