@@ -9,7 +9,9 @@
 #include <QSlider>
 #include <exception>
 
+#include "device_pixels.h"
 #include "error_box.h"
+#include "frame_sizing.h"
 #include "glyphs.h"
 #include "image_view.h"
 #include "speed_button.h"
@@ -76,12 +78,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Построение касательной"));
   setFont(PixelFont(QStringLiteral("Tahoma"), 11));
-  move(0, 0);
+  move(kPlace);
   resize(660, 544);
   CreateComponents();
   ConnectHandlers();
-  // The native window exists before the creation handler runs, so W and H include the frame.
+  // The native window exists before the creation handler runs, so W and H include the frame
+  // as far as it is known.
   winId();
+  frameSizing_ = new FrameSizing(this);
+  connect(frameSizing_, &FrameSizing::Resized, this, &TForm1::FormResize);
   try {
     (this->*OnCreate)();
   } catch (const std::exception& error) {
@@ -173,24 +178,27 @@ void TForm1::ConnectHandlers() {
   connect(SpinButton1, &SpinButton::DownClick, this, &TForm1::SpinButton1DownClick);
 }
 
+// Read from the client size and the frame that the platform reports now, never from the frame
+// that Qt cached at the last move: that one may come from a half-built frame.
+QSize TForm1::OuterSize() const {
+  return OuterDeviceSize(size(), CurrentFrame(*this), devicePixelRatioF());
+}
 int TForm1::W() const {
-  return frameGeometry().width();
+  return OuterSize().width();
 }
 int TForm1::H() const {
-  return frameGeometry().height();
+  return OuterSize().height();
 }
 
 void TForm1::SetOuterWidth(int width) {
-  const int frame = W() - this->width();
   if (width == W()) return;
-  resize(width - frame, height());
+  resize(ClientSizeFor({width, H()}, CurrentFrame(*this), devicePixelRatioF()).width(), height());
   AlignClient();
 }
 
 void TForm1::SetOuterHeight(int height) {
-  const int frame = H() - this->height();
   if (height == H()) return;
-  resize(width(), height - frame);
+  resize(width(), ClientSizeFor({W(), height}, CurrentFrame(*this), devicePixelRatioF()).height());
   AlignClient();
 }
 

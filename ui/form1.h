@@ -18,6 +18,7 @@ class QSlider;
 
 namespace krivona {
 
+class FrameSizing;
 class ImageView;
 class SpeedButton;
 class SpinButton;
@@ -33,7 +34,8 @@ class TForm1 : public QWidget {
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // The window's outer size, frame and caption included: W and H of every drawing.
+  // The window's outer size in device pixels, frame and caption included: W and H of every
+  // drawing.
   int W() const;
   int H() const;
 
@@ -82,6 +84,7 @@ class TForm1 : public QWidget {
   void SetOuterWidth(int width);
   void SetOuterHeight(int height);
   void AlignClient();
+  QSize OuterSize() const;
   PlotParams Params() const;
   std::optional<TFunctionKind> Kind() const;
   void DrawKindTangent(Coord X);
@@ -109,6 +112,10 @@ class TForm1 : public QWidget {
 
   // The handler the creation event holds; the resize, slider and list handlers run it.
   void (TForm1::*OnCreate)() = &TForm1::FormCreate;
+  // Where the window's frame stands, and what keeps it there once the window manager's frame
+  // is known.
+  static constexpr QPoint kPlace{0, 0};
+  FrameSizing* frameSizing_ = nullptr;
 
   std::uint8_t Speed_ = 0;
   Coord AnimX_ = 0;

@@ -30,14 +30,14 @@ void TForm1::Timer1Timer() {
     AnimX_ -= step;
   RestoreBackground();
   DrawKindTangent(AnimX_);
-  if (AnimX_ > Image1->width() || AnimX_ < 0) {
+  if (AnimX_ > Image1->DeviceWidth() || AnimX_ < 0) {
     Timer1->SetEnabled(false);
     SpeedButton2->SetDown(true);
   }
 }
 
 void TForm1::SpeedButton1Click() {
-  const Coord offset = Kind() == TFunctionKind::fkLogarithm ? 100 : Image1->width() / 2 + 3;
+  const Coord offset = Kind() == TFunctionKind::fkLogarithm ? 100 : Image1->DeviceWidth() / 2 + 3;
   AnimX_ = ReadoutValue() + offset;
   Timer1->SetEnabled(true);
 }

@@ -14,7 +14,7 @@ namespace krivona {
 
 void TForm1::Image1MouseDown(Qt::MouseButton button, int X, int /*Y*/) {
   if (button == Qt::RightButton) {
-    const Coord offset = Kind() == TFunctionKind::fkLogarithm ? 103 : Image1->width() / 2 + 3;
+    const Coord offset = Kind() == TFunctionKind::fkLogarithm ? 103 : Image1->DeviceWidth() / 2 + 3;
     AnimX_ = ReadoutValue() + offset;
     Timer1->SetEnabled(true);
     SpeedButton3->SetDown(true);

@@ -8,7 +8,9 @@
 
 #include "axes.h"
 #include "curves.h"
+#include "device_pixels.h"
 #include "form1.h"
+#include "frame_sizing.h"
 #include "image_view.h"
 
 namespace krivona {
@@ -16,9 +18,11 @@ namespace krivona {
 void TForm1::FormCreate() {
   ++rebuildCount_;
   if (!CheckBox1->isChecked()) {
-    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QSize screen = DeviceSize(primary->size(), primary->devicePixelRatio());
     SetOuterWidth(screen.width());
     SetOuterHeight(screen.height() - 30);
+    frameSizing_->Track(kPlace, {screen.width(), screen.height() - 30});
     CheckBox1->setChecked(true);
   }
   if (const auto kind = Kind()) {
@@ -46,7 +50,7 @@ void TForm1::ComboBox1Change() {
 }
 
 std::unique_ptr<Bitmap> TForm1::CopyOfSurface() const {
-  auto layer = std::make_unique<Bitmap>(Image1->width(), Image1->height());
+  auto layer = std::make_unique<Bitmap>(Image1->DeviceWidth(), Image1->DeviceHeight());
   layer->GetCanvas().Draw(0, 0, Image1->Picture());
   return layer;
 }

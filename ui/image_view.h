@@ -8,13 +8,18 @@
 namespace krivona {
 
 // The drawing surface's widget: shows the picture unscaled at its top-left corner (the window's
-// colour elsewhere) and forwards the pointer in surface coordinates. The picture is created by
-// the first drawing, at the widget's size at that moment, and never resized.
+// colour elsewhere) and forwards the pointer in surface coordinates. The picture counts device
+// pixels and each of its pixels lands on one pixel of the screen, whatever the scale factor. It
+// is created by the first drawing, at the widget's size at that moment, and never resized.
 class ImageView : public QWidget {
   Q_OBJECT
 
  public:
   explicit ImageView(QWidget* parent);
+
+  // The widget's size in device pixels.
+  int DeviceWidth() const;
+  int DeviceHeight() const;
 
   // The picture's canvas; the first call creates the picture.
   Canvas& GetCanvas();
@@ -34,6 +39,8 @@ class ImageView : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  QPoint DevicePosition(const QMouseEvent& event) const;
+
   std::unique_ptr<Bitmap> picture_;
 };
 

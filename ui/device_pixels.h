@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QMargins>
+#include <QSize>
+#include <QtGlobal>
+
+namespace krivona {
+
+// Qt places widgets in logical pixels, a screen's device pixels being devicePixelRatio of them
+// each way; the drawing, W and H count device pixels. Qt maps a window's logical size to its
+// native size by rounding to the nearest device pixel, and so does everything here.
+
+int DeviceLength(int logical, qreal dpr);
+QSize DeviceSize(QSize logical, qreal dpr);
+
+// The device pixel under a pointer position given in logical pixels: the one whose area holds
+// the position. A position that the platform made from a whole device pixel p reads p/dpr, whose
+// rounding error may fall just short of p after scaling back, so a tolerance far below a pixel
+// is added before the floor. Left of or above the widget the columns go on into negative ones.
+int DeviceColumn(qreal logicalPosition, qreal dpr);
+
+// A frame that does not enclose the client (negative extents) is not a frame but a reading taken
+// while the window manager was still building it; it counts as no frame.
+QMargins KnownFrame(QMargins reported);
+
+// The outer size in device pixels of a window whose client area and frame are given in logical
+// pixels, and the client size that gives a window the wanted outer size.
+QSize OuterDeviceSize(QSize client, QMargins frame, qreal dpr);
+QSize ClientSizeFor(QSize outerDevice, QMargins frame, qreal dpr);
+
+}  // namespace krivona
