@@ -80,6 +80,12 @@ QList<QRect> Controls(int f, QSize client, bool periodSlider) {
   return rects;
 }
 
+// Qt delivers the pointer's position in whole logical pixels, so at scale factor f only every
+// f-th device column can be pointed at; the test points at those.
+Coord PointerColumn(Coord column, int f) {
+  return column - column % f;
+}
+
 QImage Masked(QImage image, const QList<QRect>& covered) {
   for (const QRect& r : covered)
     for (int y = std::max(0, r.top()); y <= std::min(image.height() - 1, r.bottom()); ++y)
@@ -315,7 +321,7 @@ void TestEndToEnd::pictures() {
   // A tangent steep enough to cross the panels, so that a see-through panel would show it.
   const Coord column = 110 * f;
   Coord X = params.W / 2;
-  for (; X > 300 * f; --X) {
+  for (; X > 300 * f; X -= f) {
     const auto rows = ParabolaTangentRows(X, params);
     const Coord row = rows->left + (rows->right - rows->left) * (column - 1) / (params.W - 1);
     if (row > 20 * f && row < 80 * f) break;
@@ -324,13 +330,15 @@ void TestEndToEnd::pictures() {
   Click(*session, client, QPoint(int(X), y), 1);
   expected.Click(X);
   QVERIFY2(CountPixels(expected.Image(), Panel1(f), clBlue) > 0, "the tangent misses the panels");
-  error = WaitForPicture(*session, client, expected.Image(), controls, QStringLiteral("click"));
+  error = WaitForPicture(*session, client, expected.Image(), controls,
+                         QStringLiteral("click at column %1").arg(X));
   QVERIFY2(error.isEmpty(), qPrintable(error));
 
-  const Coord hoverX = params.W / 2 + 150;
+  const Coord hoverX = PointerColumn(params.W / 2 + 150, f);
   session->desktop->Display().MovePointer(client.topLeft() + QPoint(int(hoverX), y));
   expected.Hover(hoverX);
-  error = WaitForPicture(*session, client, expected.Image(), controls, QStringLiteral("hover"));
+  error = WaitForPicture(*session, client, expected.Image(), controls,
+                         QStringLiteral("hover at column %1").arg(hoverX));
   QVERIFY2(error.isEmpty(), qPrintable(error));
 
   // No stroke of the drawing shows through a control.
@@ -372,20 +380,23 @@ void TestEndToEnd::panelsAndSine() {
   error = WaitForPicture(*session, client, expected.Image(), controls,
                          QStringLiteral("sine at scale 500"));
   QVERIFY2(error.isEmpty(), qPrintable(error));
-  QCOMPARE(display.Grab(client).copy(Panel2(f)), panelBefore);
+  error = testing::FirstDifference(display.Grab(client).copy(Panel2(f)), panelBefore);
+  QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("the second panel changed: ") + error));
 
   // Guides from the crest left of the middle, tangent right of it.
   const int y = client.height() / 2;
-  const Coord tangentX = params.W / 2 + 60;
-  const Coord guideX = params.W / 2 - 471;
+  const Coord tangentX = PointerColumn(params.W / 2 + 60, f);
+  const Coord guideX = PointerColumn(params.W / 2 - 471, f);
   Click(*session, client, QPoint(int(tangentX), y), 1);
   expected.Click(tangentX);
   display.MovePointer(client.topLeft() + QPoint(int(guideX), y));
   expected.Hover(guideX);
-  error = WaitForPicture(*session, client, expected.Image(), controls,
-                         QStringLiteral("sine tangent and guides"));
+  error = WaitForPicture(
+      *session, client, expected.Image(), controls,
+      QStringLiteral("sine tangent at column %1, guides at column %2").arg(tangentX).arg(guideX));
   QVERIFY2(error.isEmpty(), qPrintable(error));
-  QCOMPARE(display.Grab(client).copy(Panel2(f)), panelBefore);
+  error = testing::FirstDifference(display.Grab(client).copy(Panel2(f)), panelBefore);
+  QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("the second panel changed: ") + error));
   Screenshot(*session, QStringLiteral("sine.png"));
 }
 
