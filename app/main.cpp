@@ -1,8 +1,20 @@
+#include <QGuiApplication>
+#include <QList>
+
 #include "error_reporting_application.h"
 #include "fonts.h"
 #include "form1.h"
+#include "platform_choice.h"
 
 int main(int argc, char* argv[]) {
+  QList<QByteArray> arguments;
+  for (int i = 0; i < argc; ++i) arguments << QByteArray(argv[i]);
+  if (const auto platform =
+          krivona::PlatformToRequest(qgetenv("QT_QPA_PLATFORM"), arguments, qgetenv("DISPLAY")))
+    qputenv("QT_QPA_PLATFORM", *platform);
+  // The drawing counts device pixels, so a fractional scale factor must stay what it is.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   krivona::ErrorReportingApplication application(argc, argv);
   krivona::InstallFonts();
   krivona::TForm1 Form1;

@@ -34,6 +34,8 @@ QFrame* RaisedPanel(QWidget* parent, const QString& name, const QRect& geometry)
   panel->setObjectName(name);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setGeometry(geometry);
+  // The drawing lies under the panel; only the window's colour may show between its controls.
+  panel->setAutoFillBackground(true);
   return panel;
 }
 
@@ -157,6 +159,8 @@ void TForm1::CreateComponents() {
 
   TrackBar2 = TrackBar(this, QStringLiteral("TrackBar2"), {8, 103, 150, 34}, 25, 150, 100);
   TrackBar2->setVisible(false);
+  // It stands on the drawing itself, which must not show through.
+  TrackBar2->setAutoFillBackground(true);
 
   // Keyboard focus goes first to the scale slider, then along the stored tab order.
   setTabOrder(TrackBar1, ComboBox1);

@@ -1,5 +1,5 @@
 // The window on a desktop: a frame that the window manager delivers or changes after the window
-// is shown.
+// is shown, and controls that hide the drawing behind them.
 #include <QWindow>
 
 #include "form_fixture.h"
@@ -76,6 +76,42 @@ class DesktopTest : public QObject {
     QTest::qWait(20);
     QCOMPARE(shown.form->size(), QSize(700, 500));
   }
+
+  // Sine at the largest scale runs through the rows of both panels and of the period slider.
+  // Wherever a control rendered on its own shows the window's colour, it shows that colour in
+  // the window too, also where the curve passes under it.
+  void controlsHideTheDrawingBehindThem_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Panel1") << "Panel1";
+    QTest::newRow("Panel2") << "Panel2";
+    QTest::newRow("TrackBar2") << "TrackBar2";
+  }
+  void controlsHideTheDrawingBehindThem() {
+    QFETCH(QString, control);
+    ShownForm shown;
+    shown.PickKind(5);
+    shown.TrackBar1()->setValue(500);
+    shown.TrackBar2()->setValue(70);
+    QWidget* widget = shown.Get<QWidget>(qPrintable(control));
+    const QRect place = widget->geometry();
+    const QRgb window = shown.form->palette().color(QPalette::Window).rgb();
+    const QImage under = shown.Surface().Image().copy(place);
+    const QImage onScreen = Rgb(shown.form->grab(place).toImage());
+    const QImage alone = Rgb(widget->grab().toImage());
+    int covered = 0;
+    for (int y = 0; y < alone.height(); ++y) {
+      for (int x = 0; x < alone.width(); ++x) {
+        if (alone.pixel(x, y) != window) continue;
+        covered += under.pixel(x, y) == clBlack;
+        if (onScreen.pixel(x, y) != window)
+          QFAIL(qPrintable(QStringLiteral("the drawing shows at (%1,%2)").arg(x).arg(y)));
+      }
+    }
+    QVERIFY2(covered > 0, "the curve must pass under the control's background");
+  }
+
+ private:
+  static QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 };
 
 KRIVONA_OFFSCREEN_TEST_MAIN(DesktopTest, kScreenWidth, kScreenHeight)

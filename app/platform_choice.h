@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <optional>
+
+namespace krivona {
+
+// The Qt platform to ask for before the application object exists. The window must stand at the
+// screen's top-left corner, which a Wayland compositor does not let a client choose, so the X11
+// platform (XWayland inside a Wayland session) comes first wherever an X display is named, with
+// Wayland as the fallback if it cannot connect. A platform the user chose (QT_QPA_PLATFORM, or
+// -platform / --platform on the command line) stays; without a display Qt's own choice stays.
+// Returns the value for QT_QPA_PLATFORM, or nothing to leave it alone.
+std::optional<QByteArray> PlatformToRequest(const QByteArray& qpaPlatform,
+                                            const QList<QByteArray>& arguments,
+                                            const QByteArray& display);
+
+}  // namespace krivona

@@ -1,0 +1,176 @@
+// The window on a high-density screen: the drawing, W and H, the pointer's columns and the
+// readout count device pixels, and the surface reaches the screen pixel for pixel. The screen's
+// scale factor comes from KRIVONA_TEST_DPR (2 unless set), so one executable covers whole and
+// fractional factors.
+#include <QFile>
+#include <QMouseEvent>
+#include <QWindow>
+
+#include "device_pixels.h"
+#include "form_fixture.h"
+#include "tangents.h"
+
+using namespace krivona;
+using namespace krivona::testing;
+
+namespace {
+
+qreal Dpr() {
+  bool ok = false;
+  const qreal dpr = qEnvironmentVariable("KRIVONA_TEST_DPR").toDouble(&ok);
+  return ok ? dpr : 2;
+}
+
+// The screen in device pixels, and the window's outer size that the sizing gives it.
+int ScreenWidth() {
+  return qRound(kScreenWidth * Dpr());
+}
+int ScreenHeight() {
+  return qRound(kScreenHeight * Dpr());
+}
+
+// Sends a press and a release of the left button at a position in logical pixels that need not
+// be whole, as a platform with a finer pointer does.
+void Click(ImageView* view, QPointF position) {
+  const QPointF global = view->mapToGlobal(position);
+  QMouseEvent press(QEvent::MouseButtonPress, position, global, Qt::LeftButton, Qt::LeftButton, {});
+  QApplication::sendEvent(view, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, position, global, Qt::LeftButton, Qt::NoButton,
+                      {});
+  QApplication::sendEvent(view, &release);
+}
+
+}  // namespace
+
+class DevicePixelsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void pointerMapsToTheDevicePixelUnderIt_data() {
+    QTest::addColumn<qreal>("position");
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<int>("column");
+    QTest::newRow("whole pixels at 2") << 300.0 << 2.0 << 600;
+    QTest::newRow("three quarters into a pixel at 2") << 300.875 << 2.0 << 601;
+    QTest::newRow("a pixel's own position at 1.5") << 601 / 1.5 << 1.5 << 601;
+    QTest::newRow("a pixel's own position at 1.25") << 7 / 1.25 << 1.25 << 7;
+    QTest::newRow("just short of the next pixel at 1.25") << 7.99 / 1.25 << 1.25 << 7;
+    QTest::newRow("left of the widget at 2") << -0.3 << 2.0 << -1;
+  }
+  void pointerMapsToTheDevicePixelUnderIt() {
+    QFETCH(qreal, position);
+    QFETCH(qreal, dpr);
+    QFETCH(int, column);
+    QCOMPARE(DeviceColumn(position, dpr), column);
+  }
+
+  // The sizing finds the outer size for any factor; the frames here are whole logical pixels.
+  void clientSizeGivesTheOuterSize_data() {
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("window manager's frame at 1")
+        << QSize(1280, 994) << QMargins(1, 20, 1, 5) << 1.0 << QSize(1278, 969);
+    QTest::newRow("no frame at 2") << QSize(2560, 2018) << QMargins() << 2.0 << QSize(1280, 1009);
+    QTest::newRow("frame of 2 at 2")
+        << QSize(2048, 1566) << QMargins(1, 1, 1, 1) << 2.0 << QSize(1022, 781);
+    QTest::newRow("no frame at 1.5") << QSize(1920, 1050) << QMargins() << 1.5 << QSize(1280, 700);
+    QTest::newRow("frame at 1.25")
+        << QSize(1280, 994) << QMargins(1, 16, 1, 4) << 1.25 << QSize(1022, 775);
+  }
+  void clientSizeGivesTheOuterSize() {
+    QFETCH(QSize, outer);
+    QFETCH(QMargins, frame);
+    QFETCH(qreal, dpr);
+    QFETCH(QSize, client);
+    QCOMPARE(ClientSizeFor(outer, frame, dpr), client);
+    QCOMPARE(OuterDeviceSize(client, frame, dpr), outer);
+  }
+
+  void surfaceAndOuterSizeCountDevicePixels() {
+    ShownForm shown;
+    const QSize outer(ScreenWidth(), ScreenHeight() - 30);
+    QCOMPARE(DeviceSize(shown.form->windowHandle()->frameGeometry().size(), Dpr()), outer);
+    QCOMPARE(shown.form->W(), outer.width());
+    QCOMPARE(shown.form->H(), outer.height());
+    const QSize client = DeviceSize(shown.Image1()->size(), Dpr());
+    QCOMPARE(shown.Surface().Image().size(), client);
+    QCOMPARE(shown.form->Background()->Image().size(), client);
+    // The parabola's axis lies at H - 100 in device rows.
+    QCOMPARE(shown.Pixel(client.width() - 40, outer.height() - 100), clGreen);
+  }
+
+  // A press's column counts device pixels, and so do the tangent's rows and the readout.
+  void pressDrawsTheTangentAtTheDeviceColumn_data() {
+    QTest::addColumn<qreal>("column");
+    QTest::newRow("on a pixel's edge") << 601.0;
+    QTest::newRow("a quarter into the pixel") << 601.25;
+    QTest::newRow("three quarters into the pixel") << 601.75;
+  }
+  void pressDrawsTheTangentAtTheDeviceColumn() {
+    QFETCH(qreal, column);
+    ShownForm shown;
+    const int X = 601;
+    Click(shown.Image1(), QPointF(column / Dpr(), 300));
+    QCOMPARE(shown.Label("Label1")->text(), QString::number(X - ScreenWidth() / 2));
+
+    const Bitmap& background = *shown.form->Background();
+    Bitmap expected(background.Width(), background.Height());
+    expected.GetCanvas().Draw(0, 0, &background);
+    // The pen as every completed drawing leaves it.
+    expected.GetCanvas().SetPenWidth(6);
+    const PlotParams params{ScreenWidth(), ScreenHeight() - 30, 50, 100};
+    DrawTangentFor(TFunctionKind::fkParabola, expected.GetCanvas(), params, X);
+    QCOMPARE(FirstDifference(shown.Surface().Image(), expected.Image()), QString());
+  }
+
+  // What reaches the screen is the surface, pixel for pixel: the parabola's stroke at its vertex
+  // is 6 device pixels high there.
+  void surfaceIsShownPixelForPixel() {
+    ShownForm shown;
+    const QImage screen = shown.form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage& surface = shown.Surface().Image();
+    QCOMPARE(screen.size(), surface.size());
+    // Away from the controls and the credit label.
+    const QRect open(surface.width() / 4, surface.height() / 4, surface.width() / 2,
+                     surface.height() * 3 / 4 - 40);
+    QCOMPARE(FirstDifference(screen.copy(open), surface.copy(open)), QString());
+    const int vertexColumn = ScreenWidth() / 2;
+    int stroke = 0;
+    for (int y = 0; y < screen.height(); ++y) stroke += screen.pixel(vertexColumn, y) == clBlack;
+    QCOMPARE(stroke, 6);
+  }
+};
+
+// Runs on the offscreen platform with one screen of kScreenWidth x kScreenHeight logical pixels
+// (the platform's configuration counts them so) at the scale factor under test, with window
+// frames.
+int main(int argc, char* argv[]) {
+  const QString config = QDir::temp().filePath(
+      QStringLiteral("krivona-dpr-screen-%1.json").arg(QCoreApplication::applicationPid()));
+  {
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly)) return 2;
+    file.write(QStringLiteral("{\"windowFrameMargins\": true, \"screens\": [{\"name\": \"S\", "
+                              "\"x\": 0, \"y\": 0, \"width\": %1, \"height\": %2, "
+                              "\"logicalDpi\": 96, \"dpr\": %3}]}")
+                   .arg(kScreenWidth)
+                   .arg(kScreenHeight)
+                   .arg(Dpr())
+                   .toUtf8());
+  }
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  int status = 0;
+  {
+    QApplication app(argc, argv);
+    DevicePixelsTest test;
+    status = QTest::qExec(&test, argc, argv);
+  }
+  QFile::remove(config);
+  return status;
+}
+
+#include "tst_device_pixels.moc"
