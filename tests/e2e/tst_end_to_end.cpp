@@ -57,8 +57,8 @@ QRect SizedWindow(const DesktopSetup& setup) {
 }
 
 // The controls' places in the window's layout, in device pixels of the client area: the two
-// panels, the period slider (shown for sine and cosine) and the credit label at the bottom
-// (a generous box, since it sizes itself to its text).
+// panels and the period slider (shown for sine and cosine), which hide the drawing, and the
+// transparent credit label at the bottom (a generous box: it sizes itself to its text).
 QRect Scaled(QRect r, int f) {
   return {r.x() * f, r.y() * f, r.width() * f, r.height() * f};
 }
@@ -74,10 +74,36 @@ QRect TrackBar2(int f) {
 QRect PauseButton(int f) {
   return Scaled({169 + 41, 8, 30, 30}, f);
 }
-QList<QRect> Controls(int f, QSize client, bool periodSlider) {
-  QList<QRect> rects{Panel1(f), Panel2(f), QRect(0, client.height() - 24 * f, 400 * f, 24 * f)};
+QList<QRect> OpaqueControls(int f, bool periodSlider) {
+  QList<QRect> rects{Panel1(f), Panel2(f)};
   if (periodSlider) rects.append(TrackBar2(f));
   return rects;
+}
+QList<QRect> Controls(int f, QSize client, bool periodSlider) {
+  return OpaqueControls(f, periodSlider) << QRect(0, client.height() - 24 * f, 400 * f, 24 * f);
+}
+
+int CountPixels(const QImage& image, const QRect& area, QRgb color) {
+  int count = 0;
+  const QRect r = area.intersected(image.rect());
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      count += (image.pixel(x, y) & 0xFFFFFFu) == (color & 0xFFFFFFu);
+  return count;
+}
+
+// Empty when no pixel inside the controls has the colour of a tangent or an axis, which no
+// control uses: a see-through control would show them.
+QString StrokeInside(const QImage& shown, const QList<QRect>& controls) {
+  for (const QRect& control : controls)
+    for (const QRgb stroke : {clBlue, clGreen})
+      if (const int count = CountPixels(shown, control, stroke))
+        return QStringLiteral("%1 pixels of the drawing's #%2 inside the control at (%3, %4)")
+            .arg(count)
+            .arg(stroke & 0xFFFFFFu, 6, 16, QLatin1Char('0'))
+            .arg(control.x())
+            .arg(control.y());
+  return {};
 }
 
 // Qt delivers the pointer's position in whole logical pixels, so at scale factor f only every
@@ -92,15 +118,6 @@ QImage Masked(QImage image, const QList<QRect>& covered) {
       for (int x = std::max(0, r.left()); x <= std::min(image.width() - 1, r.right()); ++x)
         image.setPixel(x, y, qRgb(255, 0, 255));
   return image;
-}
-
-int CountPixels(const QImage& image, const QRect& area, QRgb color) {
-  int count = 0;
-  const QRect r = area.intersected(image.rect());
-  for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x)
-      count += (image.pixel(x, y) & 0xFFFFFFu) == (color & 0xFFFFFFu);
-  return count;
 }
 
 QString FileTag(QString text) {
@@ -341,15 +358,8 @@ void TestEndToEnd::pictures() {
                          QStringLiteral("hover at column %1").arg(hoverX));
   QVERIFY2(error.isEmpty(), qPrintable(error));
 
-  // No stroke of the drawing shows through a control.
-  const QImage shown = session->desktop->Display().Grab(client);
-  for (const QRect& control : controls)
-    for (const QRgb stroke : {clBlue, clGreen})
-      QVERIFY2(CountPixels(shown, control, stroke) == 0,
-               qPrintable(QStringLiteral("colour #%1 of the drawing inside control (%2, %3)")
-                              .arg(stroke & 0xFFFFFFu, 6, 16, QLatin1Char('0'))
-                              .arg(control.x())
-                              .arg(control.y())));
+  error = StrokeInside(session->desktop->Display().Grab(client), OpaqueControls(f, false));
+  QVERIFY2(error.isEmpty(), qPrintable(error));
   Screenshot(*session, QStringLiteral("parabola.png"));
 }
 
@@ -397,6 +407,8 @@ void TestEndToEnd::panelsAndSine() {
   QVERIFY2(error.isEmpty(), qPrintable(error));
   error = testing::FirstDifference(display.Grab(client).copy(Panel2(f)), panelBefore);
   QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("the second panel changed: ") + error));
+  error = StrokeInside(display.Grab(client), OpaqueControls(f, true));
+  QVERIFY2(error.isEmpty(), qPrintable(error));
   Screenshot(*session, QStringLiteral("sine.png"));
 }
 
