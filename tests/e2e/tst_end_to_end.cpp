@@ -168,6 +168,8 @@ class TestEndToEnd : public QObject {
   // The client area once it has not changed for stillMs.
   QImage StillPicture(Session& session, const QRect& client, qint64 stillMs);
   void Click(Session& session, const QRect& client, QPoint at, int button);
+  // A right click in the middle of the drawing, and the picture seen changing twice after it.
+  QString StartMotion(Session& session, const QRect& client);
   void Screenshot(Session& session, const QString& name);
 
   QDeadlineTimer run_;
@@ -228,8 +230,10 @@ QString TestEndToEnd::Settle(Session& session, QRect& client) {
     } else if (!sized.isValid()) {
       sized.start();
     } else if (sized.elapsed() >= 500) {
-      client = *display.ClientGeometry(session.window);
-      return {};
+      if (const std::optional<QRect> inner = display.ClientGeometry(session.window)) {
+        client = *inner;
+        return {};
+      }
     }
     QTest::qWait(kPollMs);
   }
@@ -290,6 +294,25 @@ void TestEndToEnd::Click(Session& session, const QRect& client, QPoint at, int b
   display.MovePointer(client.topLeft() + at);
   display.PressButton(button);
   display.ReleaseButton(button);
+}
+
+QString TestEndToEnd::StartMotion(Session& session, const QRect& client) {
+  XDisplay& display = session.desktop->Display();
+  display.MovePointer(client.topLeft() + QPoint(client.width() / 2, client.height() / 2));
+  QImage shown = StillPicture(session, client, 300);
+  if (shown.isNull())
+    return QStringLiteral("the picture does not come to rest before the right click");
+  display.PressButton(3);
+  display.ReleaseButton(3);
+  const QDeadlineTimer deadline = Within(kConditionMs);
+  for (int change = 0; change < 2; QTest::qWait(kPollMs)) {
+    if (deadline.hasExpired())
+      return QStringLiteral("the picture does not move after the right click");
+    const QImage now = display.Grab(client);
+    if (now != shown) ++change;
+    shown = now;
+  }
+  return {};
 }
 
 void TestEndToEnd::Screenshot(Session& session, const QString& name) {
@@ -421,21 +444,9 @@ void TestEndToEnd::motion() {
   error = Settle(*session, client);
   QVERIFY2(error.isEmpty(), qPrintable(error));
   const int f = session->desktop->Setup().scaleFactor;
-  XDisplay& display = session->desktop->Display();
 
-  display.MovePointer(client.topLeft() + QPoint(client.width() / 2, client.height() / 2));
-  const QImage still = StillPicture(*session, client, 300);
-  QVERIFY2(!still.isNull(), "the picture does not come to rest before the right click");
-  display.PressButton(3);
-  display.ReleaseButton(3);
-  QImage moving = still;
-  const QDeadlineTimer deadline = Within(kConditionMs);
-  for (int change = 0; change < 2 && !deadline.hasExpired(); QTest::qWait(kPollMs)) {
-    const QImage now = display.Grab(client);
-    if (now != moving) ++change;
-    moving = now;
-  }
-  QVERIFY2(!deadline.hasExpired(), "the picture does not move after the right click");
+  error = StartMotion(*session, client);
+  QVERIFY2(error.isEmpty(), qPrintable(error));
 
   Click(*session, client, PauseButton(f).center(), 1);
   const QImage paused = StillPicture(*session, client, 1000);
@@ -462,13 +473,8 @@ void TestEndToEnd::close() {
   QVERIFY2(error.isEmpty(), qPrintable(error));
   XDisplay& display = session->desktop->Display();
   if (moving) {
-    display.MovePointer(client.topLeft() + QPoint(client.width() / 2, client.height() / 2));
-    const QImage still = StillPicture(*session, client, 300);
-    display.PressButton(3);
-    display.ReleaseButton(3);
-    const QDeadlineTimer deadline = Within(kConditionMs);
-    while (display.Grab(client) == still && !deadline.hasExpired()) QTest::qWait(kPollMs);
-    QVERIFY2(!deadline.hasExpired(), "the picture does not move after the right click");
+    error = StartMotion(*session, client);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
   }
 
   QProcess& process = session->program->Process();
