@@ -12,6 +12,9 @@ packages=(
   libbenchmark-dev                 # the benchmarks in bench/
   fonts-wine fonts-comic-neue      # free look-alikes of the fonts the window asks for
   xvfb xauth                       # xvfb-run, for a window without a display
+  x11-xkb-utils xkb-data           # the virtual screen's keyboard map
+  openbox                          # the window manager of the end-to-end test
+  pkg-config libxcb1-dev libxcb-xtest0-dev  # the end-to-end test's view of the X server
   "$@"
 )
 

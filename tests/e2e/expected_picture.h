@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <memory>
+
+#include "bitmap.h"
+#include "coord.h"
+#include "function_kind.h"
+#include "plot_params.h"
+
+namespace krivona::e2e {
+
+// The picture the program must show, drawn independently of it with the project's own plot
+// routines, and kept up to date as the test presses and moves the pointer.
+class ExpectedPicture {
+ public:
+  // The scene after start-up or a rebuild: the kind's axes and curve on a surface of this
+  // size. It is drawn twice, as the program's nested rebuilds do, so that the clearing
+  // outline has the width that later rebuilds give it.
+  ExpectedPicture(TFunctionKind kind, const PlotParams& params, QSize surface);
+
+  // A left click in single-tangent mode: the bare scene with the tangent at column X.
+  void Click(Coord X);
+  // A pointer move without a button: the last committed picture with the guide lines of X.
+  void Hover(Coord X);
+
+  const QImage& Image() const { return shown_->Image(); }
+
+ private:
+  TFunctionKind kind_;
+  PlotParams params_;
+  std::unique_ptr<Bitmap> background_;
+  std::unique_ptr<Bitmap> snapshot_;
+  std::unique_ptr<Bitmap> shown_;
+};
+
+}  // namespace krivona::e2e

@@ -1,0 +1,36 @@
+#include "program.h"
+
+#include <QTest>
+
+namespace krivona::e2e {
+
+Program::Program(Desktop& desktop, const QString& executable) : desktop_(desktop) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR",
+                           "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"})
+    environment.remove(QString::fromLatin1(name));
+  environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(desktop.DisplayNumber()));
+  if (desktop.Setup().scaleFactor != 1)
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"),
+                       QString::number(desktop.Setup().scaleFactor));
+  process_.setProcessEnvironment(environment);
+  // Its messages (and a sanitizer's reports) go to the test's log.
+  process_.setProcessChannelMode(QProcess::ForwardedChannels);
+  Desktop::PrepareChild(process_);
+  process_.start(executable, {});
+}
+
+Program::~Program() {
+  Desktop::End(process_);
+}
+
+std::optional<xcb_window_t> Program::WaitForWindow(QDeadlineTimer deadline) {
+  if (!process_.waitForStarted(static_cast<int>(deadline.remainingTime()))) return std::nullopt;
+  while (!window_ && !deadline.hasExpired() && process_.state() == QProcess::Running) {
+    window_ = desktop_.Display().ClientWindowOf(process_.processId());
+    if (!window_) QTest::qWait(25);
+  }
+  return window_;
+}
+
+}  // namespace krivona::e2e

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <optional>
+
+#include "desktop.h"
+
+namespace krivona::e2e {
+
+// The real program, started as a separate process on a desktop, with the environment a user
+// would give it (the display and the scale factor; no platform chosen).
+class Program {
+ public:
+  Program(Desktop& desktop, const QString& executable);
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  QProcess& Process() { return process_; }
+  // Its top-level window once it is mapped, or nothing when the deadline passes first.
+  std::optional<xcb_window_t> WaitForWindow(QDeadlineTimer deadline);
+  std::optional<xcb_window_t> Window() const { return window_; }
+
+ private:
+  Desktop& desktop_;
+  QProcess process_;
+  std::optional<xcb_window_t> window_;
+};
+
+}  // namespace krivona::e2e

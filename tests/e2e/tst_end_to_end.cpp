@@ -1,0 +1,495 @@
+// The real program on a real X server: Xvfb, with openbox and without, at scale factors 1 and
+// 2. Everything is looked at from outside the process (window properties, frame extents, the
+// screen's pixels) and driven by synthetic input, and every expected pixel comes from the
+// project's own plot routines.
+//
+// Each desktop is started once and shared by the steps below, which run in their order of
+// declaration; a step started alone brings its desktop and program up itself.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTest>
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "colors.h"
+#include "desktop.h"
+#include "expected_picture.h"
+#include "image_diff.h"
+#include "program.h"
+#include "tangents.h"
+
+using namespace krivona;
+using namespace krivona::e2e;
+
+namespace {
+
+// The whole run ends itself in time for the 90 seconds that CTest allows it.
+constexpr qint64 kRunBudgetMs = 85'000;
+// How long any one condition may take to come true on a loaded machine.
+constexpr qint64 kConditionMs = 10'000;
+constexpr int kPollMs = 25;
+
+// X keysyms of the keys the test types.
+constexpr std::uint32_t kKeyTab = 0xff09;
+constexpr std::uint32_t kKeyDown = 0xff54;
+constexpr std::uint32_t kKeyEnd = 0xff57;
+
+struct DesktopRow {
+  const char* name;
+  DesktopSetup setup;
+  bool screenshots;  // the README's pictures are taken here
+};
+
+const DesktopRow kDesktops[] = {
+    {"openbox 1280x1024", {{1280, 1024}, true, 1}, true},
+    {"bare 1280x1024", {{1280, 1024}, false, 1}, false},
+    {"bare 2560x2048 scale 2", {{2560, 2048}, false, 2}, false},
+};
+
+// The window's outer rectangle after the one-time sizing: the screen's width by its height
+// less 30 rows, at the top-left corner, all in device pixels.
+QRect SizedWindow(const DesktopSetup& setup) {
+  return {0, 0, setup.screen.width(), setup.screen.height() - 30};
+}
+
+// The controls' places in the window's layout, in device pixels of the client area: the two
+// panels and the period slider (shown for sine and cosine), which hide the drawing, and the
+// transparent credit label at the bottom (a generous box: it sizes itself to its text).
+QRect Scaled(QRect r, int f) {
+  return {r.x() * f, r.y() * f, r.width() * f, r.height() * f};
+}
+QRect Panel1(int f) {
+  return Scaled({1, 1, 168, 96}, f);
+}
+QRect Panel2(int f) {
+  return Scaled({169, 0, 111, 97}, f);
+}
+QRect TrackBar2(int f) {
+  return Scaled({8, 103, 150, 34}, f);
+}
+QRect PauseButton(int f) {
+  return Scaled({169 + 41, 8, 30, 30}, f);
+}
+QList<QRect> OpaqueControls(int f, bool periodSlider) {
+  QList<QRect> rects{Panel1(f), Panel2(f)};
+  if (periodSlider) rects.append(TrackBar2(f));
+  return rects;
+}
+QList<QRect> Controls(int f, QSize client, bool periodSlider) {
+  return OpaqueControls(f, periodSlider) << QRect(0, client.height() - 24 * f, 400 * f, 24 * f);
+}
+
+int CountPixels(const QImage& image, const QRect& area, QRgb color) {
+  int count = 0;
+  const QRect r = area.intersected(image.rect());
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      count += (image.pixel(x, y) & 0xFFFFFFu) == (color & 0xFFFFFFu);
+  return count;
+}
+
+// Empty when no pixel inside the controls has the colour of a tangent or an axis, which no
+// control uses: a see-through control would show them.
+QString StrokeInside(const QImage& shown, const QList<QRect>& controls) {
+  for (const QRect& control : controls)
+    for (const QRgb stroke : {clBlue, clGreen})
+      if (const int count = CountPixels(shown, control, stroke))
+        return QStringLiteral("%1 pixels of the drawing's #%2 inside the control at (%3, %4)")
+            .arg(count)
+            .arg(stroke & 0xFFFFFFu, 6, 16, QLatin1Char('0'))
+            .arg(control.x())
+            .arg(control.y());
+  return {};
+}
+
+// Qt delivers the pointer's position in whole logical pixels, so at scale factor f only every
+// f-th device column can be pointed at; the test points at those.
+Coord PointerColumn(Coord column, int f) {
+  return column - column % f;
+}
+
+QImage Masked(QImage image, const QList<QRect>& covered) {
+  for (const QRect& r : covered)
+    for (int y = std::max(0, r.top()); y <= std::min(image.height() - 1, r.bottom()); ++y)
+      for (int x = std::max(0, r.left()); x <= std::min(image.width() - 1, r.right()); ++x)
+        image.setPixel(x, y, qRgb(255, 0, 255));
+  return image;
+}
+
+QString FileTag(QString text) {
+  return text.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+}
+
+}  // namespace
+
+// One desktop with the program running on it.
+struct Session {
+  std::unique_ptr<Desktop> desktop;
+  std::unique_ptr<Program> program;
+  xcb_window_t window = 0;
+  // Why this program's window never reached its size; later steps fail on it at once.
+  QString unsettled;
+};
+
+class TestEndToEnd : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void cleanupTestCase();
+
+  void title_data() { DesktopRows(); }
+  void title();
+  void geometry_data() { DesktopRows(); }
+  void geometry();
+  void pictures_data() { DesktopRows(); }
+  void pictures();
+  void panelsAndSine_data() { DesktopRows(); }
+  void panelsAndSine();
+  void motion_data() { DesktopRows(); }
+  void motion();
+  void close_data();
+  void close();
+
+ private:
+  static void DesktopRows();
+  QDeadlineTimer Within(qint64 ms) const;
+  // The session of the current row with its program up and its window mapped, or an error.
+  QString Bring(Session*& session);
+  // Waits until the window's outer rectangle has been the sized one for half a second.
+  QString Settle(Session& session, QRect& client);
+  // Polls until the client area shows the expected picture outside the controls.
+  QString WaitForPicture(Session& session, const QRect& client, const QImage& expected,
+                         const QList<QRect>& covered, const QString& what);
+  // The client area once it has not changed for stillMs.
+  QImage StillPicture(Session& session, const QRect& client, qint64 stillMs);
+  void Click(Session& session, const QRect& client, QPoint at, int button);
+  // A right click in the middle of the drawing, and the picture seen changing twice after it.
+  QString StartMotion(Session& session, const QRect& client);
+  void Screenshot(Session& session, const QString& name);
+
+  QDeadlineTimer run_;
+  std::map<int, Session> sessions_;
+};
+
+void TestEndToEnd::initTestCase() {
+  run_ = QDeadlineTimer(kRunBudgetMs);
+  QVERIFY2(QFileInfo(QStringLiteral(KRIVONA_EXECUTABLE)).isExecutable(), KRIVONA_EXECUTABLE);
+}
+
+void TestEndToEnd::cleanupTestCase() {
+  sessions_.clear();
+}
+
+void TestEndToEnd::DesktopRows() {
+  QTest::addColumn<int>("desktop");
+  for (int i = 0; i < int(std::size(kDesktops)); ++i) QTest::newRow(kDesktops[i].name) << i;
+}
+
+QDeadlineTimer TestEndToEnd::Within(qint64 ms) const {
+  return std::min(QDeadlineTimer(ms), run_, [](const QDeadlineTimer& a, const QDeadlineTimer& b) {
+    return a.deadline() < b.deadline();
+  });
+}
+
+QString TestEndToEnd::Bring(Session*& session) {
+  QFETCH(int, desktop);
+  if (run_.hasExpired()) return QStringLiteral("the run's time is up");
+  session = &sessions_[desktop];
+  QString error;
+  if (!session->desktop) {
+    session->desktop = Desktop::Start(kDesktops[desktop].setup, Within(kConditionMs), error);
+    if (!session->desktop) return error;
+  }
+  if (!session->program || session->program->Process().state() != QProcess::Running) {
+    session->program =
+        std::make_unique<Program>(*session->desktop, QStringLiteral(KRIVONA_EXECUTABLE));
+    const auto window = session->program->WaitForWindow(Within(kConditionMs));
+    if (!window) return QStringLiteral("the program showed no window");
+    session->window = *window;
+    session->unsettled.clear();
+  }
+  return {};
+}
+
+QString TestEndToEnd::Settle(Session& session, QRect& client) {
+  if (!session.unsettled.isEmpty()) return session.unsettled;
+  const QRect wanted = SizedWindow(session.desktop->Setup());
+  XDisplay& display = session.desktop->Display();
+  const QDeadlineTimer deadline = Within(kConditionMs);
+  QElapsedTimer sized;
+  std::optional<QRect> outer;
+  while (!deadline.hasExpired()) {
+    outer = display.OuterGeometry(session.window);
+    if (outer != wanted) {
+      sized.invalidate();
+    } else if (!sized.isValid()) {
+      sized.start();
+    } else if (sized.elapsed() >= 500) {
+      if (const std::optional<QRect> inner = display.ClientGeometry(session.window)) {
+        client = *inner;
+        return {};
+      }
+    }
+    QTest::qWait(kPollMs);
+  }
+  if (!outer) return session.unsettled = QStringLiteral("the window has no geometry");
+  return session.unsettled =
+             QStringLiteral("outer geometry (%1, %2, %3 x %4), expected (%5, %6, %7 x %8)")
+                 .arg(outer->x())
+                 .arg(outer->y())
+                 .arg(outer->width())
+                 .arg(outer->height())
+                 .arg(wanted.x())
+                 .arg(wanted.y())
+                 .arg(wanted.width())
+                 .arg(wanted.height());
+}
+
+QString TestEndToEnd::WaitForPicture(Session& session, const QRect& client, const QImage& expected,
+                                     const QList<QRect>& covered, const QString& what) {
+  const QImage want = Masked(expected, covered);
+  const QDeadlineTimer deadline = Within(kConditionMs);
+  QImage grabbed;
+  QString difference;
+  do {
+    grabbed = session.desktop->Display().Grab(client);
+    difference = testing::FirstDifference(Masked(grabbed, covered), want);
+    if (difference.isEmpty()) return {};
+    QTest::qWait(kPollMs);
+  } while (!deadline.hasExpired());
+  const QString stem = FileTag(QStringLiteral("%1 %2 %3")
+                                   .arg(QString::fromLatin1(QTest::currentDataTag()),
+                                        QString::fromLatin1(QTest::currentTestFunction()), what));
+  grabbed.save(stem + QStringLiteral("-grabbed.png"));
+  expected.save(stem + QStringLiteral("-expected.png"));
+  return QStringLiteral("%1: %2 (pictures kept in %3/%4-*.png)")
+      .arg(what, difference, QDir::currentPath(), stem);
+}
+
+QImage TestEndToEnd::StillPicture(Session& session, const QRect& client, qint64 stillMs) {
+  const QDeadlineTimer deadline = Within(kConditionMs);
+  QImage last = session.desktop->Display().Grab(client);
+  QElapsedTimer unchanged;
+  unchanged.start();
+  while (!deadline.hasExpired()) {
+    QTest::qWait(kPollMs);
+    const QImage now = session.desktop->Display().Grab(client);
+    if (now != last) {
+      last = now;
+      unchanged.start();
+    } else if (unchanged.elapsed() >= stillMs) {
+      return last;
+    }
+  }
+  return {};
+}
+
+void TestEndToEnd::Click(Session& session, const QRect& client, QPoint at, int button) {
+  XDisplay& display = session.desktop->Display();
+  display.MovePointer(client.topLeft() + at);
+  display.PressButton(button);
+  display.ReleaseButton(button);
+}
+
+QString TestEndToEnd::StartMotion(Session& session, const QRect& client) {
+  XDisplay& display = session.desktop->Display();
+  display.MovePointer(client.topLeft() + QPoint(client.width() / 2, client.height() / 2));
+  QImage shown = StillPicture(session, client, 300);
+  if (shown.isNull())
+    return QStringLiteral("the picture does not come to rest before the right click");
+  display.PressButton(3);
+  display.ReleaseButton(3);
+  const QDeadlineTimer deadline = Within(kConditionMs);
+  for (int change = 0; change < 2; QTest::qWait(kPollMs)) {
+    if (deadline.hasExpired())
+      return QStringLiteral("the picture does not move after the right click");
+    const QImage now = display.Grab(client);
+    if (now != shown) ++change;
+    shown = now;
+  }
+  return {};
+}
+
+void TestEndToEnd::Screenshot(Session& session, const QString& name) {
+  QFETCH(int, desktop);
+  const QString directory = qEnvironmentVariable("KRIVONA_SCREENSHOT_DIR");
+  if (directory.isEmpty() || !kDesktops[desktop].screenshots) return;
+  const QImage shot = session.desktop->Display().Grab(SizedWindow(session.desktop->Setup()));
+  QVERIFY(shot.save(QDir(directory).filePath(name)));
+}
+
+void TestEndToEnd::title() {
+  Session* session = nullptr;
+  const QString error = Bring(session);
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  QCOMPARE(session->desktop->Display().Title(session->window),
+           QStringLiteral("Построение касательной"));
+}
+
+void TestEndToEnd::geometry() {
+  Session* session = nullptr;
+  QString error = Bring(session);
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  QRect client;
+  error = Settle(*session, client);
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+// The start-up picture, then a click's tangent and dot and a hover's guides over it, from the
+// first event the test makes: all drawn from the sized outer W and H.
+void TestEndToEnd::pictures() {
+  Session* session = nullptr;
+  QString error = Bring(session);
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  QRect client;
+  error = Settle(*session, client);
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  const int f = session->desktop->Setup().scaleFactor;
+  const QRect outer = SizedWindow(session->desktop->Setup());
+  const PlotParams params{outer.width(), outer.height(), 50, 100};
+  const QList<QRect> controls = Controls(f, client.size(), false);
+
+  ExpectedPicture expected(TFunctionKind::fkParabola, params, client.size());
+  error = WaitForPicture(*session, client, expected.Image(), controls, QStringLiteral("start-up"));
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+
+  // A tangent steep enough to cross the panels, so that a see-through panel would show it.
+  const Coord column = 110 * f;
+  Coord X = params.W / 2;
+  for (; X > 300 * f; X -= f) {
+    const auto rows = ParabolaTangentRows(X, params);
+    const Coord row = rows->left + (rows->right - rows->left) * (column - 1) / (params.W - 1);
+    if (row > 20 * f && row < 80 * f) break;
+  }
+  const int y = client.height() / 2;
+  Click(*session, client, QPoint(int(X), y), 1);
+  expected.Click(X);
+  QVERIFY2(CountPixels(expected.Image(), Panel1(f), clBlue) > 0, "the tangent misses the panels");
+  error = WaitForPicture(*session, client, expected.Image(), controls,
+                         QStringLiteral("click at column %1").arg(X));
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+
+  const Coord hoverX = PointerColumn(params.W / 2 + 150, f);
+  session->desktop->Display().MovePointer(client.topLeft() + QPoint(int(hoverX), y));
+  expected.Hover(hoverX);
+  error = WaitForPicture(*session, client, expected.Image(), controls,
+                         QStringLiteral("hover at column %1").arg(hoverX));
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+
+  error = StrokeInside(session->desktop->Display().Grab(client), OpaqueControls(f, false));
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  Screenshot(*session, QStringLiteral("parabola.png"));
+}
+
+// The sine at scale 500 runs under the second panel; the panel looks the same as before.
+// Then a tangent and guides on the second function.
+void TestEndToEnd::panelsAndSine() {
+  Session* session = nullptr;
+  QString error = Bring(session);
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  QRect client;
+  error = Settle(*session, client);
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  const int f = session->desktop->Setup().scaleFactor;
+  const QRect outer = SizedWindow(session->desktop->Setup());
+  XDisplay& display = session->desktop->Display();
+  const QImage panelBefore = display.Grab(client).copy(Panel2(f));
+
+  // The scale slider has the keyboard focus at start; without a window manager nobody gives
+  // the window the X focus, so the test does.
+  if (!session->desktop->Setup().windowManager) display.FocusWindow(session->window);
+  QVERIFY(display.TypeKey(kKeyEnd));
+  QVERIFY(display.TypeKey(kKeyTab));
+  for (int i = 0; i < 5; ++i) QVERIFY(display.TypeKey(kKeyDown));
+
+  const PlotParams params{outer.width(), outer.height(), 500, 100};
+  const QList<QRect> controls = Controls(f, client.size(), true);
+  ExpectedPicture expected(TFunctionKind::fkSine, params, client.size());
+  error = WaitForPicture(*session, client, expected.Image(), controls,
+                         QStringLiteral("sine at scale 500"));
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  error = testing::FirstDifference(display.Grab(client).copy(Panel2(f)), panelBefore);
+  QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("the second panel changed: ") + error));
+
+  // Guides from the crest left of the middle, tangent right of it.
+  const int y = client.height() / 2;
+  const Coord tangentX = PointerColumn(params.W / 2 + 60, f);
+  const Coord guideX = PointerColumn(params.W / 2 - 471, f);
+  Click(*session, client, QPoint(int(tangentX), y), 1);
+  expected.Click(tangentX);
+  display.MovePointer(client.topLeft() + QPoint(int(guideX), y));
+  expected.Hover(guideX);
+  error = WaitForPicture(
+      *session, client, expected.Image(), controls,
+      QStringLiteral("sine tangent at column %1, guides at column %2").arg(tangentX).arg(guideX));
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  error = testing::FirstDifference(display.Grab(client).copy(Panel2(f)), panelBefore);
+  QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("the second panel changed: ") + error));
+  error = StrokeInside(display.Grab(client), OpaqueControls(f, true));
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  Screenshot(*session, QStringLiteral("sine.png"));
+}
+
+// A right click sets the point moving; the pause button stops it.
+void TestEndToEnd::motion() {
+  Session* session = nullptr;
+  QString error = Bring(session);
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  QRect client;
+  error = Settle(*session, client);
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  const int f = session->desktop->Setup().scaleFactor;
+
+  error = StartMotion(*session, client);
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+
+  Click(*session, client, PauseButton(f).center(), 1);
+  const QImage paused = StillPicture(*session, client, 1000);
+  QVERIFY2(!paused.isNull(), "the picture keeps moving after the pause button");
+}
+
+void TestEndToEnd::close_data() {
+  QTest::addColumn<int>("desktop");
+  QTest::addColumn<bool>("moving");
+  for (int i = 0; i < int(std::size(kDesktops)); ++i) {
+    QTest::addRow("%s, moving", kDesktops[i].name) << i << true;
+    QTest::addRow("%s, at rest", kDesktops[i].name) << i << false;
+  }
+}
+
+// Closing the window through the window manager ends the process at once with status 0.
+void TestEndToEnd::close() {
+  QFETCH(bool, moving);
+  Session* session = nullptr;
+  QString error = Bring(session);
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  QRect client;
+  error = Settle(*session, client);
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  XDisplay& display = session->desktop->Display();
+  if (moving) {
+    error = StartMotion(*session, client);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+  }
+
+  QProcess& process = session->program->Process();
+  QElapsedTimer closing;
+  closing.start();
+  display.CloseWindow(session->window);
+  const bool finished = process.waitForFinished(int(Within(5000).remainingTime()));
+  const qint64 took = closing.elapsed();
+  QVERIFY2(finished, "the program is still running 5 s after the close request");
+  QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(process.exitCode(), 0);
+  qInfo("the program ended %lld ms after the close request", took);
+  QVERIFY2(took < 1000, qPrintable(QStringLiteral("the program took %1 ms to end").arg(took)));
+  session->program.reset();
+}
+
+QTEST_GUILESS_MAIN(TestEndToEnd)
+#include "tst_end_to_end.moc"

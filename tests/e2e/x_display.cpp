@@ -1,0 +1,218 @@
+#include "x_display.h"
+
+#include <xcb/xtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace krivona::e2e {
+
+namespace {
+
+struct FreeReply {
+  void operator()(void* reply) const { std::free(reply); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeReply>;
+
+std::uint32_t Cardinal(const std::vector<std::uint8_t>& bytes, std::size_t index) {
+  std::uint32_t value = 0;
+  std::memcpy(&value, bytes.data() + index * sizeof value, sizeof value);
+  return value;
+}
+
+}  // namespace
+
+std::unique_ptr<XDisplay> XDisplay::Connect(int displayNumber) {
+  const std::string name = ":" + std::to_string(displayNumber);
+  int screenNumber = 0;
+  xcb_connection_t* connection = xcb_connect(name.c_str(), &screenNumber);
+  if (xcb_connection_has_error(connection)) {
+    xcb_disconnect(connection);
+    return nullptr;
+  }
+  xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection));
+  for (int i = 0; i < screenNumber && it.rem > 0; ++i) xcb_screen_next(&it);
+  if (it.rem == 0) {
+    xcb_disconnect(connection);
+    return nullptr;
+  }
+  return std::unique_ptr<XDisplay>(new XDisplay(connection, it.data));
+}
+
+XDisplay::XDisplay(xcb_connection_t* connection, xcb_screen_t* screen)
+    : connection_(connection), screen_(screen) {}
+
+XDisplay::~XDisplay() {
+  xcb_disconnect(connection_);
+}
+
+QSize XDisplay::ScreenSize() const {
+  return {screen_->width_in_pixels, screen_->height_in_pixels};
+}
+
+xcb_atom_t XDisplay::Atom(const char* name) {
+  const auto length = static_cast<std::uint16_t>(std::strlen(name));
+  Reply<xcb_intern_atom_reply_t> reply(
+      xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, length, name), nullptr));
+  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+std::vector<std::uint8_t> XDisplay::Property(xcb_window_t window, xcb_atom_t property) {
+  Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+      connection_,
+      xcb_get_property(connection_, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096),
+      nullptr));
+  if (!reply) return {};
+  const auto* data = static_cast<const std::uint8_t*>(xcb_get_property_value(reply.get()));
+  const int length = xcb_get_property_value_length(reply.get());
+  return {data, data + length};
+}
+
+bool XDisplay::HasWindowManager() {
+  return Property(screen_->root, Atom("_NET_SUPPORTING_WM_CHECK")).size() >= 4;
+}
+
+std::optional<xcb_window_t> XDisplay::ClientWindowOf(std::int64_t pid) {
+  const xcb_atom_t pidAtom = Atom("_NET_WM_PID");
+  std::vector<xcb_window_t> pending{screen_->root};
+  while (!pending.empty()) {
+    const xcb_window_t window = pending.back();
+    pending.pop_back();
+    const std::vector<std::uint8_t> owner = Property(window, pidAtom);
+    if (owner.size() >= 4 && Cardinal(owner, 0) == pid && !Title(window).isEmpty()) {
+      Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+          connection_, xcb_get_window_attributes(connection_, window), nullptr));
+      if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
+          !attributes->override_redirect)
+        return window;
+    }
+    Reply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
+    if (!tree) continue;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    pending.insert(pending.end(), children, children + xcb_query_tree_children_length(tree.get()));
+  }
+  return std::nullopt;
+}
+
+QString XDisplay::Title(xcb_window_t window) {
+  const std::vector<std::uint8_t> name = Property(window, Atom("_NET_WM_NAME"));
+  return QString::fromUtf8(reinterpret_cast<const char*>(name.data()),
+                           static_cast<qsizetype>(name.size()));
+}
+
+std::optional<QRect> XDisplay::ClientGeometry(xcb_window_t window) {
+  Reply<xcb_get_geometry_reply_t> geometry(
+      xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+  Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
+      connection_, xcb_translate_coordinates(connection_, window, screen_->root, 0, 0), nullptr));
+  if (!geometry || !origin) return std::nullopt;
+  return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+}
+
+std::optional<QRect> XDisplay::OuterGeometry(xcb_window_t window) {
+  const std::optional<QRect> client = ClientGeometry(window);
+  if (!client) return std::nullopt;
+  const std::vector<std::uint8_t> extents = Property(window, Atom("_NET_FRAME_EXTENTS"));
+  if (extents.size() < 16) return client;
+  const auto left = static_cast<int>(Cardinal(extents, 0));
+  const auto right = static_cast<int>(Cardinal(extents, 1));
+  const auto top = static_cast<int>(Cardinal(extents, 2));
+  const auto bottom = static_cast<int>(Cardinal(extents, 3));
+  return client->adjusted(-left, -top, right, bottom);
+}
+
+void XDisplay::FakeInput(std::uint8_t type, std::uint8_t detail, QPoint position) {
+  xcb_test_fake_input(connection_, type, detail, XCB_CURRENT_TIME, screen_->root,
+                      static_cast<std::int16_t>(position.x()),
+                      static_cast<std::int16_t>(position.y()), 0);
+  Sync();
+}
+
+void XDisplay::Sync() {
+  Reply<xcb_get_input_focus_reply_t> reply(
+      xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+}
+
+void XDisplay::MovePointer(QPoint rootPosition) {
+  FakeInput(XCB_MOTION_NOTIFY, 0, rootPosition);
+}
+void XDisplay::PressButton(int button) {
+  FakeInput(XCB_BUTTON_PRESS, static_cast<std::uint8_t>(button));
+}
+void XDisplay::ReleaseButton(int button) {
+  FakeInput(XCB_BUTTON_RELEASE, static_cast<std::uint8_t>(button));
+}
+
+bool XDisplay::TypeKey(std::uint32_t keysym) {
+  const xcb_setup_t* setup = xcb_get_setup(connection_);
+  const int count = setup->max_keycode - setup->min_keycode + 1;
+  Reply<xcb_get_keyboard_mapping_reply_t> mapping(xcb_get_keyboard_mapping_reply(
+      connection_,
+      xcb_get_keyboard_mapping(connection_, setup->min_keycode, static_cast<std::uint8_t>(count)),
+      nullptr));
+  if (!mapping) return false;
+  const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
+  const int perKeycode = mapping->keysyms_per_keycode;
+  for (int code = 0; code < count; ++code) {
+    if (keysyms[code * perKeycode] != keysym) continue;
+    const auto keycode = static_cast<std::uint8_t>(setup->min_keycode + code);
+    FakeInput(XCB_KEY_PRESS, keycode);
+    FakeInput(XCB_KEY_RELEASE, keycode);
+    return true;
+  }
+  return false;
+}
+
+void XDisplay::FocusWindow(xcb_window_t window) {
+  xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+  Sync();
+}
+
+void XDisplay::CloseWindow(xcb_window_t window) {
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = window;
+  if (HasWindowManager()) {
+    message.type = Atom("_NET_CLOSE_WINDOW");
+    message.data.data32[0] = XCB_CURRENT_TIME;
+    message.data.data32[1] = 2;  // the request comes from a pager or a task bar
+    xcb_send_event(connection_, 0, screen_->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+  } else {
+    message.type = Atom("WM_PROTOCOLS");
+    message.data.data32[0] = Atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&message));
+  }
+  Sync();
+}
+
+QImage XDisplay::Grab(const QRect& rootRect) {
+  Reply<xcb_get_image_reply_t> reply(
+      xcb_get_image_reply(connection_,
+                          xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, screen_->root,
+                                        static_cast<std::int16_t>(rootRect.x()),
+                                        static_cast<std::int16_t>(rootRect.y()),
+                                        static_cast<std::uint16_t>(rootRect.width()),
+                                        static_cast<std::uint16_t>(rootRect.height()), ~0u),
+                          nullptr));
+  // The servers started here have depth 24, stored as 32 bits per pixel.
+  const qsizetype rowBytes = qsizetype{rootRect.width()} * 4;
+  if (!reply || xcb_get_image_data_length(reply.get()) < rowBytes * rootRect.height()) return {};
+  QImage image(rootRect.size(), QImage::Format_RGB32);
+  const std::uint8_t* data = xcb_get_image_data(reply.get());
+  for (int y = 0; y < rootRect.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    std::memcpy(line, data + y * rowBytes, static_cast<std::size_t>(rowBytes));
+    for (int x = 0; x < rootRect.width(); ++x) line[x] |= 0xFF000000u;
+  }
+  return image;
+}
+
+}  // namespace krivona::e2e
