@@ -9,10 +9,10 @@ namespace krivona {
 
 namespace {
 
-// The PNG sizes of the icon, compiled in under :/icons/<size>/.
+// The PNG sizes of the icon, compiled in under :/krivona/icons/<size>/.
 QIcon EmbeddedIcon() {
   QIcon icon;
-  QDirIterator files(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
+  QDirIterator files(QStringLiteral(":/krivona/icons"), {QStringLiteral("*.png")}, QDir::Files,
                      QDirIterator::Subdirectories);
   while (files.hasNext()) icon.addFile(files.next());
   return icon;

@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <exception>
 
+#include "accessibility.h"
 #include "error_box.h"
 #include "glyphs.h"
 #include "image_view.h"
@@ -80,6 +81,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   resize(660, 544);
   CreateComponents();
   ConnectHandlers();
+  DescribeControls(*this);
   // The native window exists before the creation handler runs, so W and H include the frame.
   winId();
   try {
