@@ -11,6 +11,8 @@ packages=(
   libbenchmark-dev                 # the benchmarks in bench/
   fonts-wine fonts-comic-neue      # free look-alikes of the fonts the window asks for
   xvfb xauth                       # xvfb-run, for a window without a display
+  qt6-translations-l10n            # Qt's own strings in Russian
+  desktop-file-utils appstream lintian  # checks of the package and its data files
   "$@"
 )
 
