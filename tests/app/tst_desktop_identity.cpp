@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "desktop_identity.h"
+#include "desktop_names.h"
 #include "error_reporting_application.h"
 
 namespace {
@@ -49,8 +50,7 @@ class DesktopIdentityTest : public QObject {
     QCOMPARE(QFileInfo(QString::fromUtf8(KRIVONA_DESKTOP_FILE)).completeBaseName(),
              QGuiApplication::desktopFileName());
     QCOMPARE(DesktopValue(entry, QStringLiteral("Exec")), QStringLiteral("krivona"));
-    QCOMPARE(DesktopValue(entry, QStringLiteral("Icon")),
-             QFileInfo(QStringLiteral("krivona.png")).completeBaseName());
+    QCOMPARE(DesktopValue(entry, QStringLiteral("Icon")), QString::fromLatin1(krivona::kIconName));
   }
 
   void metainfoNamesTheDesktopEntry() {
