@@ -31,22 +31,27 @@ separator_for() {
   esac
 }
 
-changed=0
-while IFS= read -r file; do
-  header=$(header_for "$file")
-  [[ -n $header ]] || continue
-  if head -n 5 "$file" | grep -q 'SPDX-License-Identifier'; then continue; fi
-  first=$(head -n 1 "$file")
-  tmp=$(mktemp)
-  # A shebang or an XML declaration has to stay the first line.
-  if [[ $first == '#!'* || $first == '<?xml'* ]]; then
-    { printf '%s\n%s\n' "$first" "$header"; separator_for "$file"; tail -n +2 "$file"; } >"$tmp"
-  else
-    { printf '%s\n' "$header"; separator_for "$file"; cat "$file"; } >"$tmp"
-  fi
-  cat "$tmp" >"$file"  # keeps the file's mode
-  rm -f "$tmp"
-  echo "add-spdx.sh: $file"
-  changed=$((changed + 1))
-done < <(git ls-files)
-echo "add-spdx.sh: $changed files changed"
+# The whole run is one function, read before it starts: the script may rewrite itself.
+main() {
+  changed=0
+  while IFS= read -r file; do
+    header=$(header_for "$file")
+    [[ -n $header ]] || continue
+    if head -n 5 "$file" | grep -q 'SPDX-License-Identifier'; then continue; fi
+    first=$(head -n 1 "$file")
+    tmp=$(mktemp)
+    # A shebang or an XML declaration has to stay the first line.
+    if [[ $first == '#!'* || $first == '<?xml'* ]]; then
+      { printf '%s\n%s\n' "$first" "$header"; separator_for "$file"; tail -n +2 "$file"; } >"$tmp"
+    else
+      { printf '%s\n' "$header"; separator_for "$file"; cat "$file"; } >"$tmp"
+    fi
+    cat "$tmp" >"$file"  # keeps the file's mode
+    rm -f "$tmp"
+    echo "add-spdx.sh: $file"
+    changed=$((changed + 1))
+  done < <(git ls-files)
+  echo "add-spdx.sh: $changed files changed"
+}
+
+main "$@"; exit
