@@ -1,10 +1,12 @@
 #include <QGuiApplication>
 #include <QList>
 
+#include "desktop_identity.h"
 #include "error_reporting_application.h"
 #include "fonts.h"
 #include "form1.h"
 #include "platform_choice.h"
+#include "qt_translation.h"
 
 int main(int argc, char* argv[]) {
   QList<QByteArray> arguments;
@@ -16,6 +18,8 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   krivona::ErrorReportingApplication application(argc, argv);
+  krivona::InstallQtTranslation(application, krivona::QtTranslationsDirectory());
+  krivona::ApplyDesktopIdentity(application);
   krivona::InstallFonts();
   krivona::TForm1 Form1;
   Form1.show();

@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <exception>
 
+#include "accessibility.h"
 #include "device_pixels.h"
 #include "error_box.h"
 #include "frame_sizing.h"
@@ -86,6 +87,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   resize(660, 544);
   CreateComponents();
   ConnectHandlers();
+  DescribeControls(*this);
   // The native window exists before the creation handler runs, so W and H include the frame
   // as far as it is known.
   winId();

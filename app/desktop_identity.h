@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QIcon>
+
+class QGuiApplication;
+
+namespace krivona {
+
+// The program's icon: the installed theme icon, or the same pictures built into the program
+// when the theme has none (a run from the build tree or from another prefix).
+QIcon ProgramIcon();
+
+// Ties the running program to its desktop entry (the desktop file name) and gives every window
+// the program's icon.
+void ApplyDesktopIdentity(QGuiApplication& application);
+
+}  // namespace krivona

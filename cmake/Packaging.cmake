@@ -1,0 +1,31 @@
+# The Debian package, made by CPack's DEB generator (scripts/package.sh runs it).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME krivona)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "${KRIVONA_DEVELOPERS}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching program about the tangent line to a graph")
+# Lines of the package's long description; CPack indents them as the control file wants.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Krivona draws the coordinate axes and the graph of one of seven functions:"
+  "parabola, cubic parabola, hyperbola, exponential, logarithm, sine and cosine."
+  "A press of the mouse on the drawing constructs the tangent line at the"
+  "pointer's column, and dragging moves it along the graph; guide lines project"
+  "the graph point under the pointer onto the axes. The point of tangency can"
+  "also move along the graph by itself, forwards or backwards, at nine speeds."
+  ""
+  "It is meant for mathematics lessons at school; the window's texts are in"
+  "Russian.")
+set(CPACK_PACKAGE_CONTACT "${KRIVONA_CONTACT}")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's X11 platform plugin, the look-alike fonts of the window and Qt's Russian strings; the
+# libraries themselves are found by dpkg-shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wine, fonts-comic-neue, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+include(CPack)

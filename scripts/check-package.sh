@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the Debian package (scripts/package.sh) and checks what it installs: the desktop entry
+# with desktop-file-validate, the AppStream metainfo with appstreamcli, the whole package with
+# lintian (no errors allowed; warnings are shown), and the layout of `cmake --install`.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+bash scripts/package.sh
+deb=$(ls build/krivona_*_amd64.deb)
+unpacked=$(mktemp -d)
+prefix=$(mktemp -d)
+trap 'rm -rf "$unpacked" "$prefix"' EXIT
+
+echo "== Contents of $deb"
+dpkg-deb --contents "$deb"
+dpkg-deb --extract "$deb" "$unpacked"
+
+echo "== desktop-file-validate"
+for entry in "$unpacked"/usr/share/applications/*.desktop; do
+  desktop-file-validate "$entry"
+  echo "$(basename "$entry"): valid"
+done
+
+echo "== appstreamcli validate"
+appstreamcli validate --no-net "$unpacked"/usr/share/metainfo/*.metainfo.xml
+
+echo "== lintian"
+lintian --fail-on error --info --display-info "$deb"
+
+echo "== cmake --install into a fresh prefix"
+cmake --install build --prefix "$prefix" >/dev/null
+for dir in bin share/applications share/icons/hicolor share/metainfo share/man/man1; do
+  if [[ ! -d $prefix/$dir ]] || [[ -z $(ls -A "$prefix/$dir") ]]; then
+    echo "check-package.sh: cmake --install left $dir empty" >&2
+    exit 1
+  fi
+done
+echo "check-package.sh: all checks passed"
