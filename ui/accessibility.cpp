@@ -1,13 +1,14 @@
 #include "accessibility.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QWidget>
 
 #include "image_view.h"
 #include "spin_button.h"
-#include "timer.h"
 
 namespace krivona {
 
@@ -25,23 +26,39 @@ QString DrawingDescription(const QComboBox& kinds, const QLabel& readout) {
       .arg(kinds.currentText(), readout.text());
 }
 
-// The drawing shows the chosen function and the last tangent: the list's choice and the readout
-// change only in the list's handler, the pointer's handlers and the motion's ticks, and these
-// connections run after them.
-void KeepDrawingDescribed(QWidget& window, ImageView& image) {
-  auto* kinds = window.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
-  auto* readout = window.findChild<QLabel*>(QStringLiteral("Label1"));
-  auto* motion = window.findChild<Timer*>(QStringLiteral("Timer1"));
-  if (!kinds || !readout || !motion) return;
-  const auto refresh = [&image, kinds, readout] {
-    const QString description = DrawingDescription(*kinds, *readout);
-    if (image.accessibleDescription() != description) image.setAccessibleDescription(description);
+// The drawing's accessible face. Its description is put together when a reader asks for it, so
+// the pointer's and the motion's handlers, which change the readout many times a second, do no
+// work for it.
+class DrawingAccessible : public QAccessibleWidget {
+ public:
+  explicit DrawingAccessible(QWidget* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind != QAccessible::Description) return QAccessibleWidget::text(kind);
+    const QWidget* window = widget()->window();
+    const auto* kinds = window->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    const auto* readout = window->findChild<QLabel*>(QStringLiteral("Label1"));
+    return kinds && readout ? DrawingDescription(*kinds, *readout) : QString();
+  }
+};
+
+QAccessibleInterface* DrawingAccessibleFactory(const QString& className, QObject* object) {
+  auto* image = qobject_cast<ImageView*>(object);
+  if (!image || className != QLatin1String(ImageView::staticMetaObject.className())) return nullptr;
+  return new DrawingAccessible(image);
+}
+
+// Readers that listen are told when the function or the last tangent may have changed: at a pick
+// from the list and at a press on the drawing.
+void AnnounceDrawingChanges(QWidget& window, ImageView& image) {
+  const auto announce = [&image] {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(&image, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
   };
-  refresh();
-  QObject::connect(kinds, &QComboBox::currentIndexChanged, &image, refresh);
-  QObject::connect(&image, &ImageView::MouseDown, &image, refresh);
-  QObject::connect(&image, &ImageView::MouseMove, &image, refresh);
-  QObject::connect(motion, &Timer::OnTimer, &image, refresh);
+  if (auto* kinds = window.findChild<QComboBox*>(QStringLiteral("ComboBox1")))
+    QObject::connect(kinds, &QComboBox::currentIndexChanged, &image, announce);
+  QObject::connect(&image, &ImageView::MouseDown, &image, announce);
 }
 
 }  // namespace
@@ -80,8 +97,14 @@ void DescribeControls(QWidget& window) {
   }
 
   if (auto* image = window.findChild<ImageView*>(QStringLiteral("Image1"))) {
+    // Before anything asks for the drawing's interface, which Qt then keeps.
+    static const bool installed = [] {
+      QAccessible::installFactory(DrawingAccessibleFactory);
+      return true;
+    }();
+    (void)installed;
     image->setAccessibleName(QStringLiteral("Чертёж"));
-    KeepDrawingDescribed(window, *image);
+    AnnounceDrawingChanges(window, *image);
   }
 }
 

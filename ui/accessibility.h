@@ -5,8 +5,8 @@ class QWidget;
 namespace krivona {
 
 // Gives the window's controls that have no text of their own a Russian accessible name and a
-// short description, and keeps the drawing's description, which names the function and the
-// abscissa of the last point of tangency, up to date. `window` is the program's window with its
+// short description; the drawing's description names the function and the abscissa of the last
+// point of tangency as they are when it is read. `window` is the program's window with its
 // components already created and their handlers connected.
 void DescribeControls(QWidget& window);
 
