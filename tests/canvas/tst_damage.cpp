@@ -232,7 +232,7 @@ class TestDamage : public QObject {
     QVERIFY(recorder.Rects().size() <= 32);
   }
 
-  // A copy that writes only what differs reports only that, in bands of rows.
+  // A copy that writes only what differs reports only the box of that.
   void changedCopyReportsOnlyChanges() {
     Bitmap layer(80, 60);
     Bitmap surface(80, 60);
@@ -241,19 +241,18 @@ class TestDamage : public QObject {
     surface.GetCanvas().CopyChangedPart(layer, QRect(0, 0, 80, 60));
     QVERIFY(recorder.Rects().isEmpty());
 
-    Recorder drawn;
-    surface.GetCanvas().SetDamageSink(&drawn);
+    surface.GetCanvas().SetDamageSink(nullptr);
     surface.GetCanvas().SetPenWidth(3);
     surface.GetCanvas().MoveTo(5, 50);
-    surface.GetCanvas().LineTo(70, 8);
+    surface.GetCanvas().LineTo(30, 35);
+    QRect differs;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 80; ++x)
+        if (surface.Pixel(x, y) != layer.Pixel(x, y)) differs |= QRect(x, y, 1, 1);
     surface.GetCanvas().SetDamageSink(&recorder);
     surface.GetCanvas().CopyChangedPart(layer, QRect(0, 0, 80, 60));
     QCOMPARE(surface.Image(), layer.Image());
-    QRect changed;
-    for (const QRect& r : drawn.Rects()) changed |= r;
-    QVERIFY(!recorder.Rects().isEmpty());
-    for (const QRect& r : recorder.Rects()) QVERIFY(changed.contains(r));
-    QVERIFY(recorder.Area() < 80 * 60 / 2);
+    QCOMPARE(recorder.Rects(), QList<QRect>{differs});
   }
 
   // Copies of part of a bitmap reach no further than the part and the two images.
@@ -284,15 +283,23 @@ class TestDamage : public QObject {
     for (const QRect& r : recorder.Rects()) QVERIFY(part.contains(r));
   }
 
-  // Past its capacity the region merges rectangles, and still covers everything added.
+  // Past its limit the region merges rectangles, and still covers everything added.
+  void damageCoversAllItIsGiven_data() {
+    QTest::addColumn<int>("limit");
+    QTest::newRow("full capacity") << int(Damage::kCapacity);
+    QTest::newRow("a dozen") << 12;
+    QTest::newRow("one") << 1;
+  }
+
   void damageCoversAllItIsGiven() {
-    Damage damage;
+    QFETCH(int, limit);
+    Damage damage(static_cast<std::size_t>(limit));
     QList<QRect> added;
     for (int i = 0; i < 500; ++i) {
       const QRect r((i * 37) % 190, (i * 53) % 130, 1 + i % 9, 1 + (i * 7) % 11);
       damage.Add(r);
       added << r;
-      QVERIFY(damage.Rects().size() <= Damage::kCapacity);
+      QVERIFY(damage.Rects().size() <= static_cast<std::size_t>(limit));
     }
     for (const QRect& r : added) {
       for (const QPoint p : {r.topLeft(), r.bottomRight(), r.topRight(), r.bottomLeft()}) {
@@ -324,7 +331,10 @@ class TestDamage : public QObject {
     QFETCH(QList<QRect>, added);
     QFETCH(QList<QRect>, kept);
     Damage damage;
-    for (const QRect& r : added) damage.Add(r);
+    for (const QRect& r : added) {
+      const QRect holder = damage.Add(r);
+      QVERIFY(holder.contains(r) || r.isEmpty());
+    }
     QCOMPARE(QList<QRect>(damage.Rects().begin(), damage.Rects().end()), kept);
   }
 };
