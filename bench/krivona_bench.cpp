@@ -71,8 +71,8 @@ std::unique_ptr<benchmark::BenchmarkReporter> RatioReporterFor(const std::string
                                                                bool terminal) {
   if (format == "json") return std::make_unique<RatioReporter<benchmark::JSONReporter>>();
   return std::make_unique<RatioReporter<benchmark::ConsoleReporter>>(
-      terminal ? benchmark::ConsoleReporter::OO_ColorTabular
-               : benchmark::ConsoleReporter::OO_Tabular);
+      // Not tabular: the spreads of repetitions carry no ratio, and a table would break at them.
+      terminal ? benchmark::ConsoleReporter::OO_Color : benchmark::ConsoleReporter::OO_None);
 }
 
 int RunBenchmarks(const Options& options, benchmark::BenchmarkReporter& display,
