@@ -28,8 +28,18 @@ void PixelWriter::FillSpan(Int128 y, Int128 first, Int128 last, QRgb color) {
   first = std::max<Int128>(first, 0);
   last = std::min<Int128>(last, width_ - 1);
   if (first > last) return;
-  QRgb* row = Row(static_cast<int>(y));
-  std::fill(row + static_cast<int>(first), row + static_cast<int>(last) + 1, Opaque(color));
+  const int row = static_cast<int>(y), from = static_cast<int>(first), to = static_cast<int>(last);
+  std::fill(Row(row) + from, Row(row) + to + 1, Opaque(color));
+  if (right_ < left_) {
+    left_ = from;
+    right_ = to;
+    top_ = bottom_ = row;
+    return;
+  }
+  left_ = std::min(left_, from);
+  right_ = std::max(right_, to);
+  top_ = std::min(top_, row);
+  bottom_ = std::max(bottom_, row);
 }
 
 void PixelWriter::FillRect(Int128 left, Int128 top, Int128 right, Int128 bottom, QRgb color) {

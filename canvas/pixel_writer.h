@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QRgb>
 
 #include "wide_math.h"
@@ -22,6 +23,8 @@ class PixelWriter {
 
   // Columns first..last (inclusive) of row y.
   void FillSpan(Int128 y, Int128 first, Int128 last, QRgb color);
+  // The box of every pixel the two fills above wrote (Row() writes are not counted).
+  QRect Filled() const { return QRect(QPoint(left_, top_), QPoint(right_, bottom_)); }
   // Columns left..right of rows top..bottom, all inclusive.
   void FillRect(Int128 left, Int128 top, Int128 right, Int128 bottom, QRgb color);
 
@@ -33,6 +36,7 @@ class PixelWriter {
   qsizetype bytesPerLine_ = 0;
   int width_ = 0;
   int height_ = 0;
+  int left_ = 0, top_ = 0, right_ = -1, bottom_ = -1;
 };
 
 }  // namespace krivona

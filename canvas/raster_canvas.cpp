@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "bitmap.h"
+#include "damage_sink.h"
 #include "ellipse_rows.h"
 #include "pen_footprint.h"
 #include "pixel_writer.h"
@@ -13,6 +14,11 @@
 namespace krivona {
 
 namespace {
+
+// The most boxes one line reports.
+constexpr Int128 kMaxStrokePieces = 32;
+// The rows of one box that a changed-pixel copy reports.
+constexpr int kChangedBandRows = 32;
 
 // Stamps the pen's footprint at (x, y); the caller has made sure it can touch the image, so the
 // position is within the image grown by the pen's reach.
@@ -43,8 +49,17 @@ void Stamp(PixelWriter& pixels, const PenFootprint& pen, std::int64_t x, std::in
 }  // namespace
 
 const PenFootprint& RasterCanvas::Footprint() {
-  if (footprint_.Width() != PenWidth()) footprint_ = PenFootprint(PenWidth());
-  return footprint_;
+  for (const PenFootprint& pen : footprints_) {
+    if (pen.Width() == PenWidth()) return pen;
+  }
+  PenFootprint& replaced = footprints_[nextFootprint_];
+  nextFootprint_ = (nextFootprint_ + 1) % footprints_.size();
+  replaced = PenFootprint(PenWidth());
+  return replaced;
+}
+
+void RasterCanvas::Record(const QRect& pixels) {
+  if (sink_ != nullptr && !pixels.isEmpty()) sink_->Damaged(pixels);
 }
 
 // The line's pixels along its major axis M (the one with the larger extent D) at step k from the
@@ -76,13 +91,33 @@ void RasterCanvas::StrokeLine(Point from, Point to) {
       Stamp(pixels, pen, minor, major, color);
     }
   };
+  // The box of the footprints at two points of the line (and all between), clipped.
+  const QRect image(0, 0, pixels.Width(), pixels.Height());
+  auto record = [&](std::int64_t major1, std::int64_t minor1, std::int64_t major2,
+                    std::int64_t minor2) {
+    const auto low = [&](std::int64_t a, std::int64_t b) {
+      return static_cast<int>(std::clamp<std::int64_t>(std::min(a, b) + pen.Low(), -1,
+                                                       std::max(pixels.Width(), pixels.Height())));
+    };
+    const auto high = [&](std::int64_t a, std::int64_t b) {
+      return static_cast<int>(std::clamp<std::int64_t>(std::max(a, b) + pen.High(), -1,
+                                                       std::max(pixels.Width(), pixels.Height())));
+    };
+    const QPoint first(low(major1, major2), low(minor1, minor2));
+    const QPoint last(high(major1, major2), high(minor1, minor2));
+    const QRect box = xMajor ? QRect(first, last) : QRect(first.transposed(), last.transposed());
+    Record(box & image);
+  };
 
   const Int128 length = Abs(majorDelta);
   if (length == 0) {
     // A one-pixel pen leaves out the end pixel, which is all there is; a wide one leaves a dot.
     if (!pen.SinglePixel() && major1 >= firstVisible && major1 <= majorLastVisible &&
         minor1 >= firstVisible && minor1 <= minorLastVisible) {
-      plot(static_cast<std::int64_t>(major1), static_cast<std::int64_t>(minor1));
+      const auto major = static_cast<std::int64_t>(major1);
+      const auto minor = static_cast<std::int64_t>(minor1);
+      plot(major, minor);
+      record(major, minor, major, minor);
     }
     return;
   }
@@ -107,8 +142,34 @@ void RasterCanvas::StrokeLine(Point from, Point to) {
   const auto majorStep = static_cast<std::int64_t>(step);
   const auto minorFirst = static_cast<std::int64_t>(firstVisible);
   const auto minorLast = static_cast<std::int64_t>(minorLastVisible);
+
+  // The damage is one box for each piece of the line: pieces short enough that a piece's box is
+  // not much more than its stroke (about a pen width across), but no more than a few dozen.
+  const Int128 steps = lastK - firstK + 1;
+  const Int128 penSpan = pen.High() - pen.Low() + 1;
+  Int128 pieceSteps = CeilDiv(steps, kMaxStrokePieces);
+  if (minorDelta != 0) pieceSteps = std::max(pieceSteps, penSpan * length / Abs(minorDelta));
+  const auto pieceLength = static_cast<std::int64_t>(std::min(pieceSteps, steps));
+  std::int64_t pieceLeft = pieceLength;
+  bool pieceDrawn = false;
+  std::int64_t pieceMajor = 0, pieceMinor = 0, lastMajor = 0, lastMinor = 0;
+
   for (auto count = static_cast<std::int64_t>(lastK - firstK); count >= 0; --count) {
-    if (minor >= minorFirst && minor <= minorLast) plot(major, minor);
+    if (minor >= minorFirst && minor <= minorLast) {
+      plot(major, minor);
+      if (!pieceDrawn) {
+        pieceDrawn = true;
+        pieceMajor = major;
+        pieceMinor = minor;
+      }
+      lastMajor = major;
+      lastMinor = minor;
+    }
+    if (--pieceLeft == 0 || count == 0) {
+      if (pieceDrawn) record(pieceMajor, pieceMinor, lastMajor, lastMinor);
+      pieceDrawn = false;
+      pieceLeft = pieceLength;
+    }
     major += majorStep;
     remainder += remainderStep;
     if (remainder >= denominator) {
@@ -138,6 +199,7 @@ void RasterCanvas::Rectangle(Coord ax1, Coord ay1, Coord ax2, Coord ay2) {
   pixels.FillRect(x2 - 1 + lo, top, x2 - 1 + hi, bottom, color);
   pixels.FillRect(left, y1 + lo, right, y1 + hi, color);
   pixels.FillRect(left, y2 - 1 + lo, right, y2 - 1 + hi, color);
+  Record(pixels.Filled());
 }
 
 // The fill takes the pixel centres inside the inscribed ellipse; the outline those strictly
@@ -171,6 +233,7 @@ void RasterCanvas::Ellipse(Coord ax1, Coord ay1, Coord ax2, Coord ay2) {
       pixels.FillSpan(y, std::max(ring.first, hole.last + 1), ring.last, pen);
     }
   }
+  Record(pixels.Filled());
 }
 
 void RasterCanvas::Draw(Coord x, Coord y, const Bitmap* bitmap) {
@@ -194,6 +257,64 @@ void RasterCanvas::Draw(Coord x, Coord y, const Bitmap* bitmap) {
         reinterpret_cast<const QRgb*>(source.constScanLine(static_cast<int>(row - top)));
     std::memcpy(pixels.Row(static_cast<int>(row)) + static_cast<int>(firstX),
                 from + static_cast<int>(firstX - left), count * sizeof(QRgb));
+  }
+  Record(QRect(QPoint(static_cast<int>(firstX), static_cast<int>(firstY)),
+               QPoint(static_cast<int>(lastX), static_cast<int>(lastY))));
+}
+
+QImage RasterCanvas::Source(const Bitmap& bitmap, QRect& part) const {
+  QImage source = bitmap.Image();
+  part &= QRect(QPoint(0, 0), source.size()) & QRect(QPoint(0, 0), target_.size());
+  if (!part.isEmpty() && source.format() != target_.format())
+    source = source.convertToFormat(target_.format());
+  return source;
+}
+
+void RasterCanvas::CopyPart(const Bitmap& bitmap, const QRect& wanted) {
+  QRect part = wanted;
+  const QImage source = Source(bitmap, part);
+  if (part.isEmpty()) return;
+  PixelWriter pixels(target_);
+  const auto bytes = static_cast<std::size_t>(part.width()) * sizeof(QRgb);
+  for (int y = part.top(); y <= part.bottom(); ++y) {
+    const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+    std::memcpy(pixels.Row(y) + part.left(), from + part.left(), bytes);
+  }
+  Record(part);
+}
+
+// Each row's changed columns are found from both ends, in blocks first; only the span between the
+// first and the last changed pixel is written.
+void RasterCanvas::CopyChangedPart(const Bitmap& bitmap, const QRect& wanted) {
+  QRect part = wanted;
+  const QImage source = Source(bitmap, part);
+  if (part.isEmpty()) return;
+  PixelWriter pixels(target_);
+  constexpr int kBlock = 16;
+  QRect band;
+  for (int y = part.top(); y <= part.bottom(); ++y) {
+    const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(y)) + part.left();
+    QRgb* to = pixels.Row(y) + part.left();
+    const int width = part.width();
+    int first = 0;
+    while (first + kBlock <= width &&
+           std::memcmp(from + first, to + first, kBlock * sizeof(QRgb)) == 0)
+      first += kBlock;
+    while (first < width && from[first] == to[first]) ++first;
+    if (first < width) {
+      int last = width - 1;
+      while (last - kBlock >= first && std::memcmp(from + last - kBlock + 1, to + last - kBlock + 1,
+                                                   kBlock * sizeof(QRgb)) == 0)
+        last -= kBlock;
+      while (from[last] == to[last]) --last;
+      std::memcpy(to + first, from + first,
+                  static_cast<std::size_t>(last - first + 1) * sizeof(QRgb));
+      band |= QRect(part.left() + first, y, last - first + 1, 1);
+    }
+    if ((y - part.top() + 1) % kChangedBandRows == 0 || y == part.bottom()) {
+      Record(band);
+      band = QRect();
+    }
   }
 }
 

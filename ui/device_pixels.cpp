@@ -32,4 +32,25 @@ QSize ClientSizeFor(QSize outerDevice, QMargins frame, qreal dpr) {
   return outer.shrunkBy(frame);
 }
 
+namespace {
+
+// Rounded outward, so that every pixel the rectangle touches is included.
+QRect ScaledOutward(QRect r, qreal factor) {
+  const auto left = static_cast<int>(std::floor(r.left() * factor));
+  const auto top = static_cast<int>(std::floor(r.top() * factor));
+  const auto right = static_cast<int>(std::ceil((r.right() + 1) * factor));
+  const auto bottom = static_cast<int>(std::ceil((r.bottom() + 1) * factor));
+  return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+}  // namespace
+
+QRect LogicalRectCovering(QRect device, qreal dpr) {
+  return device.isEmpty() ? QRect() : ScaledOutward(device, 1 / dpr);
+}
+
+QRect DeviceRectCovering(QRect logical, qreal dpr) {
+  return logical.isEmpty() ? QRect() : ScaledOutward(logical, dpr);
+}
+
 }  // namespace krivona

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QRect>
 #include <QSize>
 #include <QtGlobal>
 
@@ -27,5 +28,10 @@ QMargins KnownFrame(QMargins reported);
 // pixels, and the client size that gives a window the wanted outer size.
 QSize OuterDeviceSize(QSize client, QMargins frame, qreal dpr);
 QSize ClientSizeFor(QSize outerDevice, QMargins frame, qreal dpr);
+
+// The smallest rectangle of logical pixels that covers the given device pixels, and the device
+// pixels that a rectangle of logical pixels touches, each rounded outward.
+QRect LogicalRectCovering(QRect device, qreal dpr);
+QRect DeviceRectCovering(QRect logical, qreal dpr);
 
 }  // namespace krivona

@@ -78,13 +78,15 @@ const char* const kCredit = "Krivona: the tangent line to a graph";
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent, LayerCopies copies)
+    : QWidget(parent), Background_(copies), Snapshot_(copies) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Построение касательной"));
   setFont(PixelFont(QStringLiteral("Tahoma"), 11));
   move(kPlace);
   resize(660, 544);
   CreateComponents();
+  Image1->SetDamageListener(this);
   ConnectHandlers();
   // The native window exists before the creation handler runs, so W and H include the frame
   // as far as it is known.
@@ -233,8 +235,8 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::FormDestroy() {
-  Background_.reset();
-  Snapshot_.reset();
+  Background_.Release();
+  Snapshot_.Release();
 }
 
 PlotParams TForm1::Params() const {

@@ -7,7 +7,9 @@
 
 #include "bitmap.h"
 #include "coord.h"
+#include "damage_sink.h"
 #include "function_kind.h"
+#include "layer.h"
 #include "motion.h"
 #include "plot_params.h"
 
@@ -28,11 +30,12 @@ class Timer;
 // The program's one window: its components at their stored places, the scene rebuild, the two
 // picture layers, and the handlers of the pointer, the motion and the speed control.
 // Components carry their names as object names ("Image1", "TrackBar1", ...).
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, private DamageSink {
   Q_OBJECT
 
  public:
-  explicit TForm1(QWidget* parent = nullptr);
+  // `copies` is how the picture layers are saved and painted back (only the changes, normally).
+  explicit TForm1(QWidget* parent = nullptr, LayerCopies copies = LayerCopies::kChanged);
   ~TForm1() override;
 
   // Scene rebuild and the handlers that run it through the creation event.
@@ -71,6 +74,8 @@ class TForm1 : public QWidget {
   void SaveSnapshot();
   void RestoreBackground();
   void RestoreSnapshot();
+  // Every change of the surface: both layers may now differ from it there.
+  void Damaged(const QRect& pixels) override;
 
   void CreateComponents();
   void ConnectHandlers();
@@ -84,7 +89,6 @@ class TForm1 : public QWidget {
   Coord ReadoutValue() const;
   Direction DownDirection() const;
   void SetSpeed(std::uint8_t speed);
-  std::unique_ptr<Bitmap> CopyOfSurface() const;
 
   // Components, in the order they are created.
   ImageView* Image1 = nullptr;
@@ -116,8 +120,8 @@ class TForm1 : public QWidget {
   Coord AnimX_ = 0;
   bool Dragging_ = false;
   bool activated_ = false;
-  std::unique_ptr<Bitmap> Background_;
-  std::unique_ptr<Bitmap> Snapshot_;
+  Layer Background_;
+  Layer Snapshot_;
 };
 
 }  // namespace krivona

@@ -50,28 +50,27 @@ void TForm1::ComboBox1Change() {
   (this->*OnCreate)();
 }
 
-std::unique_ptr<Bitmap> TForm1::CopyOfSurface() const {
-  auto layer = std::make_unique<Bitmap>(Image1->DeviceWidth(), Image1->DeviceHeight());
-  layer->GetCanvas().Draw(0, 0, Image1->Picture());
-  return layer;
-}
-
+// The layers are as large as the client area at the time of the save.
 void TForm1::SaveLayers() {
-  Background_.reset();
-  Background_ = CopyOfSurface();
-  SaveSnapshot();
+  const QSize size(Image1->DeviceWidth(), Image1->DeviceHeight());
+  Background_.Save(Image1->Picture(), size);
+  Snapshot_.Save(Image1->Picture(), size);
 }
 
 void TForm1::SaveSnapshot() {
-  Snapshot_.reset();
-  Snapshot_ = CopyOfSurface();
+  Snapshot_.Save(Image1->Picture(), QSize(Image1->DeviceWidth(), Image1->DeviceHeight()));
 }
 
 void TForm1::RestoreBackground() {
-  Image1->GetCanvas().Draw(0, 0, Background_.get());
+  Background_.PaintOver(Image1->Surface());
 }
 void TForm1::RestoreSnapshot() {
-  Image1->GetCanvas().Draw(0, 0, Snapshot_.get());
+  Snapshot_.PaintOver(Image1->Surface());
+}
+
+void TForm1::Damaged(const QRect& pixels) {
+  Background_.SurfaceChanged(pixels);
+  Snapshot_.SurfaceChanged(pixels);
 }
 
 }  // namespace krivona

@@ -2,8 +2,10 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "device_pixels.h"
+#include "raster_canvas.h"
 
 namespace krivona {
 
@@ -21,22 +23,41 @@ int ImageView::DeviceHeight() const {
   return DeviceLength(height(), devicePixelRatioF());
 }
 
-Canvas& ImageView::GetCanvas() {
-  if (!picture_) picture_ = std::make_unique<Bitmap>(DeviceWidth(), DeviceHeight());
-  // Whoever asks for the canvas is about to draw; the result shows at the next paint.
-  update();
-  return picture_->GetCanvas();
+Bitmap& ImageView::Surface() {
+  if (!picture_) {
+    picture_ = std::make_unique<Bitmap>(DeviceWidth(), DeviceHeight());
+    picture_->GetCanvas().SetDamageSink(this);
+  }
+  return *picture_;
 }
 
+void ImageView::Damaged(const QRect& pixels) {
+  update(LogicalRectCovering(pixels, devicePixelRatioF()));
+  if (listener_ != nullptr) listener_->Damaged(pixels);
+}
+
+// Each exposed part gets the picture where the picture is and the window's colour beyond it;
+// nothing is painted twice.
 void ImageView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(event->rect(), palette().color(QPalette::Window));
-  if (!picture_) return;
   // Undo the painter's scaling to device pixels so the picture is copied pixel for pixel, not
   // resampled; Qt treats the product of the two scales as no scale at all.
   const qreal dpr = devicePixelRatioF();
   painter.setTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
-  painter.drawImage(QPoint(0, 0), picture_->Image());
+  const QRect picture = picture_ ? QRect(QPoint(0, 0), picture_->Size()) : QRect();
+  const QColor window = palette().color(QPalette::Window);
+  for (const QRect& logical : event->region()) {
+    const QRect exposed = DeviceRectCovering(logical, dpr);
+    const QRect shown = exposed & picture;
+    if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), picture_->Image(), shown);
+    // Beyond the picture's right edge, then below it.
+    const QRect right(QPoint(std::max(exposed.left(), picture.right() + 1), exposed.top()),
+                      exposed.bottomRight());
+    const QRect below(QPoint(exposed.left(), std::max(exposed.top(), picture.bottom() + 1)),
+                      QPoint(std::min(exposed.right(), picture.right()), exposed.bottom()));
+    if (!right.isEmpty()) painter.fillRect(right, window);
+    if (!below.isEmpty()) painter.fillRect(below, window);
+  }
 }
 
 QPoint ImageView::DevicePosition(const QMouseEvent& event) const {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "bitmap.h"
+#include "damage_sink.h"
 
 namespace krivona {
 
@@ -11,7 +12,8 @@ namespace krivona {
 // colour elsewhere) and forwards the pointer in surface coordinates. The picture counts device
 // pixels and each of its pixels lands on one pixel of the screen, whatever the scale factor. It
 // is created by the first drawing, at the widget's size at that moment, and never resized.
-class ImageView : public QWidget {
+// Only the pixels a drawing changed are repainted.
+class ImageView : public QWidget, private DamageSink {
   Q_OBJECT
 
  public:
@@ -21,8 +23,11 @@ class ImageView : public QWidget {
   int DeviceWidth() const;
   int DeviceHeight() const;
 
-  // The picture's canvas; the first call creates the picture.
-  Canvas& GetCanvas();
+  // The picture to draw on and its canvas; the first call of either creates the picture.
+  Bitmap& Surface();
+  RasterCanvas& GetCanvas() { return Surface().GetCanvas(); }
+  // Told of every change of the picture after the widget has asked for its repaint.
+  void SetDamageListener(DamageSink* listener) { listener_ = listener; }
   // The picture, or nullptr before the first drawing.
   const Bitmap* Picture() const { return picture_.get(); }
 
@@ -40,8 +45,10 @@ class ImageView : public QWidget {
 
  private:
   QPoint DevicePosition(const QMouseEvent& event) const;
+  void Damaged(const QRect& pixels) override;
 
   std::unique_ptr<Bitmap> picture_;
+  DamageSink* listener_ = nullptr;
 };
 
 }  // namespace krivona

@@ -173,7 +173,8 @@ void TestCanvas::emptyTargetsIgnoreEverything() {
   Bitmap empty(0, 0);
   QImage null;
   RasterCanvas nullCanvas(null);
-  for (krivona::Canvas* canvas : {&empty.GetCanvas(), static_cast<krivona::Canvas*>(&nullCanvas)}) {
+  for (krivona::Canvas* canvas : {static_cast<krivona::Canvas*>(&empty.GetCanvas()),
+                                  static_cast<krivona::Canvas*>(&nullCanvas)}) {
     for (int width : {1, 6}) {
       canvas->SetPenWidth(width);
       canvas->MoveTo(kMin, kMin);

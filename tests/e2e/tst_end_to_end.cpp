@@ -20,7 +20,7 @@
 #include "expected_picture.h"
 #include "image_diff.h"
 #include "program.h"
-#include "tangents.h"
+#include "tangent_rows.h"
 
 using namespace krivona;
 using namespace krivona::e2e;
@@ -362,7 +362,7 @@ void TestEndToEnd::pictures() {
   const Coord column = 110 * f;
   Coord X = params.W / 2;
   for (; X > 300 * f; X -= f) {
-    const auto rows = ParabolaTangentRows(X, params);
+    const auto rows = TangentRowsFor(TFunctionKind::fkParabola, X, params);
     const Coord row = rows->left + (rows->right - rows->left) * (column - 1) / (params.W - 1);
     if (row > 20 * f && row < 80 * f) break;
   }

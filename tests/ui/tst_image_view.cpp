@@ -106,11 +106,11 @@ class ImageViewTest : public QObject {
   void drawingGetsShown() {
     PaintCounter counter;
     view_->installEventFilter(&counter);
-    view_->GetCanvas();
+    view_->GetCanvas().Rectangle(10, 10, 20, 20);
     QTRY_VERIFY(counter.Paints() > 0);
     QCoreApplication::processEvents();
     const int before = counter.Paints();
-    view_->GetCanvas();
+    view_->GetCanvas().Rectangle(30, 10, 40, 20);
     QTRY_VERIFY(counter.Paints() > before);
     view_->removeEventFilter(&counter);
   }
