@@ -55,7 +55,7 @@ int WindowDriver::OuterWidth() const {
 }
 
 const QImage& WindowDriver::Surface() const {
-  return static_cast<const ImageView*>(image_)->Picture()->Image();
+  return image_->Picture()->Image();
 }
 
 QSize WindowDriver::SurfaceSize() const {

@@ -12,6 +12,7 @@ class QWidget;
 
 namespace krivona {
 
+class ImageView;
 class TForm1;
 class Timer;
 
@@ -71,7 +72,7 @@ class WindowDriver : public QObject {
   T* Child(const char* name) const;
 
   std::unique_ptr<TForm1> form_;
-  QWidget* image_ = nullptr;
+  ImageView* image_ = nullptr;
   std::vector<QWidget*> widgets_;  // the drawing and every control
   Timer* timer_ = nullptr;
   QSlider* scale_ = nullptr;
