@@ -68,11 +68,12 @@ int WindowDriver::ColumnFor(long long n, int stride) const {
   return margin + static_cast<int>((n * stride) % span);
 }
 
-// The widgets post their update requests to the window; sending those runs the paints into the
-// backing store and flushes it, which is all a frame of the event loop would do for them. The
-// timers are not run, so a running motion ticks only when Tick says so.
+// The widgets post their update requests to the window, and their labels and buttons post
+// layout requests and the like; sending every posted event runs the paints into the backing
+// store and flushes it, which is what a pass of the event loop does after an event. Timers do
+// not run, so a running motion ticks only when Tick says so.
 void WindowDriver::Flush() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  QCoreApplication::sendPostedEvents();
 }
 
 void WindowDriver::SendMove(int X, Qt::MouseButtons held) {
