@@ -1,5 +1,6 @@
 #include "mixed_events.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -67,6 +68,7 @@ int ReportResidentMemory(long long events) {
     std::fprintf(stderr, "krivona-bench: /proc/self/status holds no VmRSS or VmHWM\n");
     return 1;
   }
+  const std::int64_t heapBeforeWindow = HeapInUse();
   WindowDriver driver;
   // One cycle first, so that whatever the events create once (the layers, the backing store,
   // the glyphs of the readout) exists before the start is taken.
@@ -84,22 +86,23 @@ int ReportResidentMemory(long long events) {
       "three %.1f MiB)\n",
       events, surface.width(), surface.height(), Megabytes(surfaceBytes),
       Megabytes(3 * surfaceBytes));
-  std::printf("%12s %14s %10s\n", "events", "resident MiB", "surfaces");
-  const auto row = [&](const char* label, long long bytes) {
-    std::printf("%12s %14.1f %10.2f\n", label, Megabytes(bytes), inSurfaces(bytes));
+  std::printf("%12s %14s %10s %10s\n", "events", "resident MiB", "surfaces", "heap MiB");
+  const auto row = [&](const std::string& label, std::int64_t resident, std::int64_t heap) {
+    std::printf("%12s %14.1f %10.2f %10.1f\n", label.c_str(), Megabytes(resident),
+                inSurfaces(resident), Megabytes(heap));
+    std::fflush(stdout);
   };
-  row("no window", beforeWindow->now);
-  row("0", start.now);
+  row("no window", beforeWindow->now, heapBeforeWindow);
+  row("0", start.now, HeapInUse());
   const long long tenth = events >= 10 ? events / 10 : 1;
   for (long long n = 0; n < events; ++n) {
     MixedEvent(driver, n);
-    if ((n + 1) % tenth == 0 || n + 1 == events) {
-      row(std::to_string(n + 1).c_str(), ReadResidentMemory()->now);
-      std::fflush(stdout);
-    }
+    if ((n + 1) % tenth == 0 || n + 1 == events)
+      row(std::to_string(n + 1), ReadResidentMemory()->now, HeapInUse());
   }
   const ResidentMemory end = *ReadResidentMemory();
-  row(peakReset ? "peak" : "peak (since the process started)", end.peak);
+  std::printf("%12s %14.1f %10.2f\n", peakReset ? "peak" : "peak (since start)",
+              Megabytes(end.peak), inSurfaces(end.peak));
   std::printf(
       "growth from the start to the end: %+.1f MiB (%+.2f surfaces); the window and its "
       "events at their peak: %.1f MiB (%.2f surfaces)\n",

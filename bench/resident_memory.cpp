@@ -1,5 +1,7 @@
 #include "resident_memory.h"
 
+#include <malloc.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -29,6 +31,11 @@ std::optional<ResidentMemory> ReadResidentMemory() {
   }
   if (!now || !peak) return std::nullopt;
   return ResidentMemory{*now, *peak};
+}
+
+std::int64_t HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<std::int64_t>(info.uordblks + info.hblkhd);
 }
 
 bool ResetPeak() {

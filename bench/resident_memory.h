@@ -13,6 +13,10 @@ struct ResidentMemory {
 
 std::optional<ResidentMemory> ReadResidentMemory();
 
+// The bytes that the C library's allocator has handed out and not had back, mapped blocks
+// included: what the process holds, apart from how the allocator keeps its free memory.
+std::int64_t HeapInUse();
+
 // Lowers the recorded peak to what is resident now; false where the kernel does not allow it.
 bool ResetPeak();
 
