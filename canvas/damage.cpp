@@ -20,10 +20,10 @@ QRect Damage::Bounds() const {
   return bounds;
 }
 
-void Damage::Add(const QRect& rect) {
-  if (rect.isEmpty()) return;
+QRect Damage::Add(const QRect& rect) {
+  if (rect.isEmpty()) return {};
   for (const QRect& r : Rects()) {
-    if (r.contains(rect)) return;
+    if (r.contains(rect)) return r;
   }
   // Rectangles inside the new one are dropped; a neighbour that forms one rectangle with it (the
   // pieces of a straight stroke) is absorbed.
@@ -40,9 +40,9 @@ void Damage::Add(const QRect& rect) {
     rects_[kept++] = r;
   }
   count_ = kept;
-  if (count_ < kCapacity) {
+  if (count_ < std::clamp<std::size_t>(limit_, 1, kCapacity)) {
     rects_[count_++] = added;
-    return;
+    return added;
   }
   std::size_t best = 0;
   std::int64_t bestGrowth = std::numeric_limits<std::int64_t>::max();
@@ -54,6 +54,7 @@ void Damage::Add(const QRect& rect) {
     }
   }
   rects_[best] |= added;
+  return rects_[best];
 }
 
 }  // namespace krivona

@@ -17,8 +17,6 @@ namespace {
 
 // The most boxes one line reports.
 constexpr Int128 kMaxStrokePieces = 32;
-// The rows of one box that a changed-pixel copy reports.
-constexpr int kChangedBandRows = 32;
 
 // Stamps the pen's footprint at (x, y); the caller has made sure it can touch the image, so the
 // position is within the image grown by the pen's reach.
@@ -291,31 +289,27 @@ void RasterCanvas::CopyChangedPart(const Bitmap& bitmap, const QRect& wanted) {
   if (part.isEmpty()) return;
   PixelWriter pixels(target_);
   constexpr int kBlock = 16;
-  QRect band;
+  const int width = part.width();
+  QRect changed;
   for (int y = part.top(); y <= part.bottom(); ++y) {
     const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(y)) + part.left();
     QRgb* to = pixels.Row(y) + part.left();
-    const int width = part.width();
     int first = 0;
     while (first + kBlock <= width &&
            std::memcmp(from + first, to + first, kBlock * sizeof(QRgb)) == 0)
       first += kBlock;
     while (first < width && from[first] == to[first]) ++first;
-    if (first < width) {
-      int last = width - 1;
-      while (last - kBlock >= first && std::memcmp(from + last - kBlock + 1, to + last - kBlock + 1,
-                                                   kBlock * sizeof(QRgb)) == 0)
-        last -= kBlock;
-      while (from[last] == to[last]) --last;
-      std::memcpy(to + first, from + first,
-                  static_cast<std::size_t>(last - first + 1) * sizeof(QRgb));
-      band |= QRect(part.left() + first, y, last - first + 1, 1);
-    }
-    if ((y - part.top() + 1) % kChangedBandRows == 0 || y == part.bottom()) {
-      Record(band);
-      band = QRect();
-    }
+    if (first == width) continue;
+    int last = width - 1;
+    while (last - kBlock >= first && std::memcmp(from + last - kBlock + 1, to + last - kBlock + 1,
+                                                 kBlock * sizeof(QRgb)) == 0)
+      last -= kBlock;
+    while (from[last] == to[last]) --last;
+    std::memcpy(to + first, from + first,
+                static_cast<std::size_t>(last - first + 1) * sizeof(QRgb));
+    changed |= QRect(part.left() + first, y, last - first + 1, 1);
   }
+  Record(changed);
 }
 
 }  // namespace krivona

@@ -28,8 +28,7 @@ class RasterCanvas final : public Canvas {
 
   // The part `part` of the bitmap placed at (0, 0), copied as it is (clipped to both images).
   void CopyPart(const Bitmap& bitmap, const QRect& part);
-  // The same, but only the pixels that differ are written and reported, as the boxes of what
-  // changed in bands of a few rows.
+  // The same, but only the pixels that differ are written, and the box of them reported.
   void CopyChangedPart(const Bitmap& bitmap, const QRect& part);
 
  protected:

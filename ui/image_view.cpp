@@ -31,14 +31,17 @@ Bitmap& ImageView::Surface() {
   return *picture_;
 }
 
+// The rectangle that takes the change in may have grown by merging; asking for all of it keeps
+// everything asked for before.
 void ImageView::Damaged(const QRect& pixels) {
-  update(LogicalRectCovering(pixels, devicePixelRatioF()));
+  update(LogicalRectCovering(requested_.Add(pixels), devicePixelRatioF()));
   if (listener_ != nullptr) listener_->Damaged(pixels);
 }
 
 // Each exposed part gets the picture where the picture is and the window's colour beyond it;
 // nothing is painted twice.
 void ImageView::paintEvent(QPaintEvent* event) {
+  requested_.Clear();
   QPainter painter(this);
   // Undo the painter's scaling to device pixels so the picture is copied pixel for pixel, not
   // resampled; Qt treats the product of the two scales as no scale at all.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "bitmap.h"
+#include "damage.h"
 #include "damage_sink.h"
 
 namespace krivona {
@@ -49,6 +50,10 @@ class ImageView : public QWidget, private DamageSink {
 
   std::unique_ptr<Bitmap> picture_;
   DamageSink* listener_ = nullptr;
+  // What has been asked to be repainted since the last paint, in a few rectangles, so that Qt's
+  // region of the repaint stays short.
+  static constexpr std::size_t kRequestedRects = 12;
+  Damage requested_{kRequestedRects};
 };
 
 }  // namespace krivona

@@ -1,3 +1,4 @@
+#include <QPaintEvent>
 #include <QPalette>
 #include <QTest>
 #include <QWindow>
@@ -22,19 +23,28 @@ QString Release(Qt::MouseButton button, QPoint p) {
   return QStringLiteral("up %1 %2,%3").arg(int(button)).arg(p.x()).arg(p.y());
 }
 
-// Counts the paints a widget receives.
+// Counts the paints a widget receives and keeps the region they covered.
 class PaintCounter : public QObject {
  public:
   int Paints() const { return paints_; }
+  const QRegion& Painted() const { return painted_; }
+  void Reset() {
+    paints_ = 0;
+    painted_ = QRegion();
+  }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints_;
+    if (event->type() == QEvent::Paint) {
+      ++paints_;
+      painted_ += static_cast<QPaintEvent*>(event)->region();
+    }
     return false;
   }
 
  private:
   int paints_ = 0;
+  QRegion painted_;
 };
 
 }  // namespace
@@ -113,6 +123,39 @@ class ImageViewTest : public QObject {
     view_->GetCanvas().Rectangle(30, 10, 40, 20);
     QTRY_VERIFY(counter.Paints() > before);
     view_->removeEventFilter(&counter);
+  }
+
+  // A drawing has the view repaint what it changed and no more, and leaves a widget over the
+  // view alone.
+  void drawingRepaintsOnlyWhatChanged() {
+    QWidget host;
+    host.resize(200, 150);
+    ImageView view(&host);
+    view.setGeometry(0, 0, 200, 150);
+    QWidget cover(&host);
+    cover.setGeometry(150, 0, 50, 40);
+    cover.setAutoFillBackground(true);
+    view.GetCanvas();
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    PaintCounter viewPaints, coverPaints;
+    view.installEventFilter(&viewPaints);
+    cover.installEventFilter(&coverPaints);
+    QTest::qWait(30);
+    viewPaints.Reset();
+    coverPaints.Reset();
+
+    view.GetCanvas().Rectangle(10, 10, 30, 20);
+    QTRY_VERIFY(viewPaints.Paints() > 0);
+    QCOMPARE(viewPaints.Painted(), QRegion(10, 10, 20, 10));
+    QCOMPARE(coverPaints.Paints(), 0);
+
+    viewPaints.Reset();
+    view.GetCanvas().Rectangle(140, 30, 160, 45);
+    QTRY_VERIFY(viewPaints.Paints() > 0);
+    // The opaque widget hides its part of the change, so neither it nor that part is painted.
+    QCOMPARE(viewPaints.Painted(), QRegion(140, 30, 20, 15) - QRegion(cover.geometry()));
+    QCOMPARE(coverPaints.Paints(), 0);
   }
 
   // Press, move and release through the window, as the platform delivers them: the pressed

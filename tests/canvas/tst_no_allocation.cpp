@@ -1,0 +1,144 @@
+// The drawing and layer copies of a hover, a drag and a motion tick allocate nothing once the
+// window runs: this executable counts every allocation through a replaced operator new.
+#include <QTest>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "axes.h"
+#include "bitmap.h"
+#include "curves.h"
+#include "damage_sink.h"
+#include "guide_lines.h"
+#include "kinds.h"
+#include "layer.h"
+#include "tangents.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KRIVONA_OWN_ALLOCATOR 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KRIVONA_OWN_ALLOCATOR 0
+#endif
+#endif
+#ifndef KRIVONA_OWN_ALLOCATOR
+#define KRIVONA_OWN_ALLOCATOR 1
+#endif
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+#if KRIVONA_OWN_ALLOCATOR
+// The sanitizers bring their own allocator, which these would replace; there the test is skipped.
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+  return operator new(size);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
+#endif
+
+using namespace krivona;
+
+namespace {
+
+// The surface with its two layers, wired the way the window wires them.
+class Scene final : public DamageSink {
+ public:
+  Scene(TFunctionKind kind, QSize size) : kind_(kind), surface_(size.width(), size.height()) {
+    surface_.GetCanvas().SetDamageSink(this);
+    params_ = {size.width() + 4, size.height() + 4, 50, 100};
+    DrawAxesFor(kind_, surface_.GetCanvas(), params_);
+    DrawCurveFor(kind_, surface_.GetCanvas(), params_);
+    background_.Save(&surface_, size);
+    snapshot_.Save(&surface_, size);
+  }
+
+  void Damaged(const QRect& pixels) override {
+    background_.SurfaceChanged(pixels);
+    snapshot_.SurfaceChanged(pixels);
+  }
+
+  void Hover(Coord X) {
+    snapshot_.PaintOver(surface_);
+    Guides(X);
+  }
+  void Drag(Coord X) {
+    snapshot_.PaintOver(surface_);
+    background_.PaintOver(surface_);
+    Guides(X);
+    DrawTangentFor(kind_, surface_.GetCanvas(), params_, X);
+  }
+  void Tick(Coord X) {
+    background_.PaintOver(surface_);
+    DrawTangentFor(kind_, surface_.GetCanvas(), params_, X);
+  }
+
+ private:
+  void Guides(Coord X) {
+    Canvas& canvas = surface_.GetCanvas();
+    canvas.SetPenWidth(2);
+    DrawGuideLines(kind_, canvas, params_, X);
+    canvas.SetPenWidth(6);
+  }
+
+  TFunctionKind kind_;
+  Bitmap surface_;
+  Layer background_{LayerCopies::kChanged};
+  Layer snapshot_{LayerCopies::kChanged};
+  PlotParams params_;
+};
+
+}  // namespace
+
+class NoAllocationTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void eventsAllocateNothing_data() {
+    QTest::addColumn<int>("kind");
+    for (int index = 0; index < KindCount(); ++index)
+      QTest::newRow(TraitsOf(*KindFromIndex(index)).itemText) << index;
+  }
+
+  void eventsAllocateNothing() {
+    if (!KRIVONA_OWN_ALLOCATOR) QSKIP("the sanitizers' allocator is in use");
+    QFETCH(int, kind);
+    Scene scene(*KindFromIndex(kind), {1020, 764});
+    // The first events fill the pen's cache.
+    scene.Drag(300);
+    scene.Hover(310);
+    scene.Tick(320);
+    const long before = allocations.load();
+    for (Coord X = 100; X < 1000; X += 7) scene.Hover(X);
+    const long hover = allocations.load() - before;
+    for (Coord X = 100; X < 1000; X += 7) scene.Drag(X);
+    const long drag = allocations.load() - before - hover;
+    for (Coord X = 100; X < 1000; X += 9) scene.Tick(X);
+    const long tick = allocations.load() - before - hover - drag;
+    QCOMPARE(hover, 0L);
+    QCOMPARE(drag, 0L);
+    QCOMPARE(tick, 0L);
+  }
+};
+
+QTEST_GUILESS_MAIN(NoAllocationTest)
+
+#include "tst_no_allocation.moc"

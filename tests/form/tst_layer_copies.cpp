@@ -1,0 +1,302 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QSlider>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+#include "form1.h"
+#include "image_diff.h"
+#include "image_view.h"
+#include "offscreen_main.h"
+#include "speed_button.h"
+#include "timer.h"
+
+using namespace krivona;
+using krivona::testing::FirstDifference;
+
+namespace {
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 798;
+
+qreal Dpr() {
+  bool ok = false;
+  const qreal dpr = qEnvironmentVariable("KRIVONA_TEST_DPR").toDouble(&ok);
+  return ok ? dpr : 1;
+}
+
+// One window as the user gets it, its layers copied in the given way. Its timer never fires by
+// itself: the ticks are sent by the test, at the same moment to both windows.
+struct Window {
+  std::unique_ptr<TForm1> form;
+
+  explicit Window(LayerCopies copies) : form(std::make_unique<TForm1>(nullptr, copies)) {
+    form->show();
+    (void)QTest::qWaitForWindowActive(form.get());
+    Get<Timer>("Timer1")->blockSignals(true);
+  }
+
+  template <typename T>
+  T* Get(const char* name) const {
+    return form->findChild<T*>(QString::fromLatin1(name));
+  }
+  ImageView* Image1() const { return Get<ImageView>("Image1"); }
+  const QImage& Surface() const { return Image1()->Picture()->Image(); }
+  QImage OnScreen() const {
+    return form->screen()
+        ->grabWindow(form->winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  }
+  // The screen once every widget of the window has been repainted whole.
+  QImage Repainted() const {
+    form->update();
+    for (QWidget* widget : form->findChildren<QWidget*>()) widget->update();
+    SettlePaints();
+    return OnScreen();
+  }
+  // Qt paints a window at the next update request of its platform window, a few milliseconds
+  // after it was asked to.
+  static void SettlePaints() { QTest::qWait(20); }
+};
+
+// One step of a session, applied the same way to a window.
+enum class Step {
+  kHover,
+  kPress,
+  kDrag,
+  kRelease,
+  kTicks,
+  kScale,
+  kPeriod,
+  kKind,
+  kSingleTangent,
+  kDirection,
+  kPause,
+  kSpeed,
+  kResize,
+};
+
+struct Event {
+  Step step = Step::kHover;
+  int a = 0;
+  int b = 0;
+  Qt::MouseButton button = Qt::LeftButton;
+  QString Describe() const {
+    static const char* const kNames[] = {"hover", "press",  "drag",     "release", "ticks",
+                                         "scale", "period", "kind",     "single",  "direction",
+                                         "pause", "speed",  "resize to"};
+    return QStringLiteral("%1 %2 %3 button %4")
+        .arg(QLatin1String(kNames[static_cast<int>(step)]))
+        .arg(a)
+        .arg(b)
+        .arg(int(button));
+  }
+};
+
+// A random session: mostly pointer and motion, now and then a rebuild, a change of kind or mode,
+// or a window made larger or smaller than at start-up. Positions reach beyond the image.
+class Session {
+ public:
+  Session(quint32 seed, QSize start) : random_(seed), start_(start) {}
+
+  Event Next() {
+    Event e;
+    e.a = Column();
+    e.b = Row();
+    if (held_) {
+      const int roll = Roll(10);
+      e.step = roll < 6 ? Step::kDrag : roll < 8 ? Step::kTicks : Step::kRelease;
+      if (e.step == Step::kTicks) e.a = 1 + Roll(4);
+      if (e.step == Step::kRelease) {
+        held_ = false;
+        e.button = button_;
+      }
+      return e;
+    }
+    const int roll = Roll(100);
+    if (roll < 30) {
+      e.step = Step::kHover;
+    } else if (roll < 45) {
+      e.step = Step::kPress;
+      const int which = Roll(6);
+      e.button = which < 4 ? Qt::LeftButton : which < 5 ? Qt::MiddleButton : Qt::RightButton;
+      held_ = true;
+      button_ = e.button;
+    } else if (roll < 65) {
+      e.step = Step::kTicks;
+      e.a = 1 + Roll(6);
+    } else if (roll < 70) {
+      e.step = Step::kScale;
+      e.a = 1 + Roll(500);
+    } else if (roll < 73) {
+      e.step = Step::kPeriod;
+      e.a = 25 + Roll(126);
+    } else if (roll < 79) {
+      e.step = Step::kKind;
+      e.a = Roll(7);
+    } else if (roll < 84) {
+      e.step = Step::kSingleTangent;
+    } else if (roll < 89) {
+      e.step = Step::kDirection;
+      e.a = Roll(2);
+    } else if (roll < 91) {
+      e.step = Step::kPause;
+    } else if (roll < 96) {
+      e.step = Step::kSpeed;
+      e.a = Roll(2);
+    } else {
+      e.step = Step::kResize;
+      // Larger or smaller than at start-up, each way.
+      e.a = start_.width() + Roll(161) - 100;
+      e.b = start_.height() + Roll(121) - 80;
+    }
+    return e;
+  }
+
+ private:
+  int Roll(int n) { return static_cast<int>(random_.bounded(n)); }
+  int Column() { return Roll(20) == 0 ? Roll(4000) - 1500 : Roll(start_.width()); }
+  int Row() { return Roll(start_.height()); }
+
+  QRandomGenerator random_;
+  QSize start_;
+  bool held_ = false;
+  Qt::MouseButton button_ = Qt::LeftButton;
+};
+
+void Apply(const Event& e, Window& w) {
+  TForm1& form = *w.form;
+  switch (e.step) {
+    case Step::kHover:
+    case Step::kDrag:
+      form.Image1MouseMove(e.a, e.b);
+      break;
+    case Step::kPress:
+      form.Image1MouseDown(e.button, e.a, e.b);
+      break;
+    case Step::kRelease:
+      form.Image1MouseUp(e.button, e.a, e.b);
+      break;
+    case Step::kTicks:
+      for (int i = 0; i < e.a && w.Get<Timer>("Timer1")->Enabled(); ++i) form.Timer1Timer();
+      break;
+    case Step::kScale:
+      w.Get<QSlider>("TrackBar1")->setValue(e.a);
+      break;
+    case Step::kPeriod:
+      w.Get<QSlider>("TrackBar2")->setValue(e.a);
+      break;
+    case Step::kKind:
+      w.Get<QComboBox>("ComboBox1")->setCurrentIndex(e.a);
+      form.ComboBox1Change();
+      break;
+    case Step::kSingleTangent: {
+      auto* box = w.Get<QCheckBox>("CheckBox2");
+      box->setChecked(!box->isChecked());
+      break;
+    }
+    case Step::kDirection:
+      w.Get<SpeedButton>(e.a == 0 ? "SpeedButton1" : "SpeedButton3")->click();
+      break;
+    case Step::kPause:
+      w.Get<SpeedButton>("SpeedButton2")->click();
+      break;
+    case Step::kSpeed:
+      if (e.a == 0) {
+        form.SpinButton1UpClick();
+      } else {
+        form.SpinButton1DownClick();
+      }
+      break;
+    case Step::kResize:
+      form.resize(e.a, e.b);
+      QTRY_COMPARE(w.Image1()->size(), QSize(e.a, e.b));
+      break;
+  }
+}
+
+}  // namespace
+
+// The layers copy only what changed since they were painted back, and the surface widget
+// repaints only what changed; both must give the very pictures of copying and repainting the
+// whole surface every time.
+class LayerCopiesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void changedCopiesMatchWholeCopies_data() {
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("events");
+    QTest::newRow("seed 1") << 1u << 300;
+    QTest::newRow("seed 2") << 2u << 300;
+    QTest::newRow("seed 20251") << 20251u << 300;
+    QTest::newRow("seed 77, long") << 77u << 900;
+  }
+
+  void changedCopiesMatchWholeCopies() {
+    QFETCH(quint32, seed);
+    QFETCH(int, events);
+    Window whole(LayerCopies::kWhole);
+    Window changed(LayerCopies::kChanged);
+    QCOMPARE(FirstDifference(changed.Surface(), whole.Surface()), QString());
+    Session session(seed, changed.Image1()->size());
+    for (int index = 0; index < events; ++index) {
+      const Event event = session.Next();
+      Apply(event, whole);
+      Apply(event, changed);
+      if (changed.Surface() != whole.Surface()) {
+        QFAIL(qPrintable(
+            QStringLiteral("seed %1, event %2 (%3): %4")
+                .arg(seed)
+                .arg(index)
+                .arg(event.Describe(), FirstDifference(changed.Surface(), whole.Surface()))));
+      }
+    }
+  }
+
+  // What reaches the screen after each event's partial repaint is what a full repaint shows.
+  void partialRepaintsShowTheWholePicture_data() {
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("seed 5") << 5u;
+    QTest::newRow("seed 6") << 6u;
+  }
+
+  void partialRepaintsShowTheWholePicture() {
+    QFETCH(quint32, seed);
+    // A plain style: the default one draws a newly shown slider differently at its first paint
+    // than at later ones, which has nothing to do with the picture.
+    QApplication::setStyle(QStringLiteral("Windows"));
+    Window window(LayerCopies::kChanged);
+    // The screen starts as a full repaint leaves it.
+    (void)window.Repainted();
+    Session session(seed, window.Image1()->size());
+    for (int index = 0; index < 120; ++index) {
+      const Event event = session.Next();
+      Apply(event, window);
+      Window::SettlePaints();
+      const QImage shown = window.OnScreen();
+      const QImage full = window.Repainted();
+      if (shown != full) {
+        QFAIL(qPrintable(QStringLiteral("seed %1, event %2 (%3): %4")
+                             .arg(seed)
+                             .arg(index)
+                             .arg(event.Describe(), FirstDifference(shown, full))));
+      }
+    }
+  }
+};
+
+int main(int argc, char* argv[]) {
+  return krivona::testing::RunOffscreen<LayerCopiesTest>(argc, argv, {kScreenWidth, kScreenHeight},
+                                                         Dpr());
+}
+
+#include "tst_layer_copies.moc"
