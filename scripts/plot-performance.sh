@@ -40,6 +40,7 @@ set title "CPU time of each workload, with its paint, against the surface's size
 set xlabel "surface pixels"
 set ylabel "CPU time, ms (all threads)"
 set logscale xy
+set xrange [2e5:1.2e7]
 set format x "%.1s%c"
 set key left top
 set grid
