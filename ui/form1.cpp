@@ -269,6 +269,13 @@ void TForm1::FormDestroy() {
   Snapshot_.Release();
 }
 
+QSize TForm1::BackgroundSize() const {
+  return Background_.Picture() ? Background_.Picture()->Size() : QSize();
+}
+QSize TForm1::SnapshotSize() const {
+  return Snapshot_.Picture() ? Snapshot_.Picture()->Size() : QSize();
+}
+
 PlotParams TForm1::Params() const {
   return {W(), H(), TrackBar1->value(), TrackBar2->value()};
 }
