@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <QWindow>
 #include <exception>
+#include <functional>
 
 #include "accessibility.h"
 #include "device_pixels.h"
@@ -90,7 +91,8 @@ TForm1::TForm1(QWidget* parent, LayerCopies copies, CoalescedCall::Mode rebuilds
   resize(660, 544);
   CreateComponents();
   Image1->SetDamageListener(this);
-  rebuild_ = new CoalescedCall([this] { (this->*OnCreate)(); }, rebuilds, this);
+  rebuild_ = new CoalescedCall(std::bind(&TForm1::RunCreationEvent, this), rebuilds, this);
+  rebuild_->setObjectName(QStringLiteral("Rebuild"));
   ConnectHandlers();
   DescribeControls(*this);
   // The native window exists before the creation handler runs, so W and H include the frame
@@ -234,6 +236,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose))
     RunPendingRebuild();
   return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::RunCreationEvent() {
+  (this->*OnCreate)();
 }
 
 void TForm1::RunPendingRebuild() {

@@ -95,6 +95,8 @@ class TForm1 : public QWidget, private DamageSink {
   // Runs a rebuild that the resize, slider or list handlers asked for and that has not run yet,
   // before anything reads or shows the picture.
   void RunPendingRebuild();
+  // Runs the handler that the creation event holds.
+  void RunCreationEvent();
 
   void CreateComponents();
   void ConnectHandlers();
