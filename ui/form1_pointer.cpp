@@ -13,7 +13,8 @@
 
 namespace krivona {
 
-void TForm1::Image1MouseDown(Qt::MouseButton button, int X, int /*Y*/) {
+void TForm1::Image1MouseDown(Qt::MouseButton button, Coord X, Coord /*Y*/) {
+  RunPendingRebuild();
   if (button == Qt::RightButton) {
     if (const auto kind = Kind())
       AnimX_ = RightPressStartColumn(*kind, ReadoutValue(), Image1->DeviceWidth());
@@ -29,7 +30,8 @@ void TForm1::Image1MouseDown(Qt::MouseButton button, int X, int /*Y*/) {
   SaveSnapshot();
 }
 
-void TForm1::Image1MouseMove(int X, int /*Y*/) {
+void TForm1::Image1MouseMove(Coord X, Coord /*Y*/) {
+  RunPendingRebuild();
   if (!Timer1->Enabled()) {
     RestoreSnapshot();
     if (Dragging_) RestoreBackground();
@@ -41,7 +43,8 @@ void TForm1::Image1MouseMove(int X, int /*Y*/) {
   if (Dragging_) DrawKindTangent(X);
 }
 
-void TForm1::Image1MouseUp(Qt::MouseButton /*button*/, int /*X*/, int /*Y*/) {
+void TForm1::Image1MouseUp(Qt::MouseButton /*button*/, Coord /*X*/, Coord /*Y*/) {
+  RunPendingRebuild();
   SaveSnapshot();
   Dragging_ = false;
 }
