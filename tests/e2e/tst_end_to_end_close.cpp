@@ -1,0 +1,317 @@
+// The ways a user or another program ends the real program on a real X server (Xvfb, with
+// openbox and without): a close request queued behind a busy rebuild, the window destroyed by
+// another client, and signals during the motion. Each must end the process with status 0
+// within a second of the program being free to act on it, and bring up no window on the way.
+//
+// Each desktop is started once and shared by the steps; every step starts a program of its own.
+
+#include <signal.h>
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTest>
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "desktop.h"
+#include "program.h"
+#include "top_level_watch.h"
+#include "window_steps.h"
+
+using namespace krivona::e2e;
+
+namespace {
+
+// The whole run ends itself in time for the 90 seconds that CTest allows it.
+constexpr qint64 kRunBudgetMs = 85'000;
+// How long any one condition may take to come true on a loaded machine.
+constexpr qint64 kConditionMs = 10'000;
+// How long the program may take to end once nothing holds it up. A sanitizer build scans the
+// whole heap for leaks after main returns, which takes a good part of a second by itself.
+#ifdef KRIVONA_SANITIZED
+constexpr qint64 kEndMs = 2500;
+#else
+constexpr qint64 kEndMs = 1000;
+#endif
+// How still the picture must stay before the program counts as idle.
+constexpr qint64 kStillMs = 300;
+
+// X keysyms of the keys the test types.
+constexpr std::uint32_t kKeyPageUp = 0xff55;
+constexpr std::uint32_t kKeyPageDown = 0xff56;
+// Enough page steps to take the scale from 50 far up, each a rebuild when done one by one.
+constexpr int kBurstKeys = 125;
+
+struct DesktopRow {
+  const char* name;
+  DesktopSetup setup;
+};
+
+const DesktopRow kDesktops[] = {
+    {"openbox", {{1280, 1024}, true, 1}},
+    {"bare", {{1280, 1024}, false, 1}},
+};
+
+// The window's outer rectangle after the one-time sizing.
+QRect SizedWindow(const DesktopSetup& setup) {
+  return {0, 0, setup.screen.width(), setup.screen.height() - 30};
+}
+
+// The function list in the client area: its place in the first panel, which sits at (1, 1).
+QRect ComboBox1() {
+  return {1 + 8, 1 + 51, 150, 26};
+}
+
+// What keeps the program busy while the close request waits behind it.
+enum class Busy { Resize, KeyBurst };
+
+// One burst of page keys to the focused scale slider.
+bool TypeBurst(XDisplay& display, std::uint32_t keysym) {
+  for (int i = 0; i < kBurstKeys; ++i)
+    if (!display.TypeKey(keysym)) return false;
+  return true;
+}
+
+QString WindowList(const std::vector<xcb_window_t>& windows) {
+  QStringList ids;
+  for (const xcb_window_t window : windows) ids << QStringLiteral("0x%1").arg(window, 0, 16);
+  return ids.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Busy)
+
+class TestEndToEndClose : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void cleanupTestCase();
+
+  void closeBehindBusyRebuild_data();
+  void closeBehindBusyRebuild();
+  void destroyedByAnotherClient_data();
+  void destroyedByAnotherClient();
+  void signalDuringMotion_data();
+  void signalDuringMotion();
+
+ private:
+  QDeadlineTimer Within(qint64 ms) const;
+  // The current row's desktop, brought up on first use.
+  QString BringDesktop(Desktop*& desktop);
+  // A new program on the current row's desktop, its window mapped and sized.
+  QString Launch(Desktop*& desktop, std::unique_ptr<Program>& program, xcb_window_t& window,
+                 QRect& client);
+  // Empty when the process ends within limitMs of `sent` with status 0 and the watch saw no
+  // window of it come up.
+  QString EndsCleanly(Program& program, TopLevelWatch& watch, const QElapsedTimer& sent,
+                      qint64 limitMs, const QString& what);
+
+  QDeadlineTimer run_;
+  std::map<int, std::unique_ptr<Desktop>> desktops_;
+};
+
+void TestEndToEndClose::initTestCase() {
+  run_ = QDeadlineTimer(kRunBudgetMs);
+  QVERIFY2(QFileInfo(QStringLiteral(KRIVONA_EXECUTABLE)).isExecutable(), KRIVONA_EXECUTABLE);
+}
+
+void TestEndToEndClose::cleanupTestCase() {
+  desktops_.clear();
+}
+
+QDeadlineTimer TestEndToEndClose::Within(qint64 ms) const {
+  return std::min(QDeadlineTimer(ms), run_, [](const QDeadlineTimer& a, const QDeadlineTimer& b) {
+    return a.deadline() < b.deadline();
+  });
+}
+
+QString TestEndToEndClose::BringDesktop(Desktop*& desktop) {
+  QFETCH(int, desktopRow);
+  if (run_.hasExpired()) return QStringLiteral("the run's time is up");
+  std::unique_ptr<Desktop>& slot = desktops_[desktopRow];
+  QString error;
+  if (!slot) slot = Desktop::Start(kDesktops[desktopRow].setup, Within(kConditionMs), error);
+  desktop = slot.get();
+  return error;
+}
+
+QString TestEndToEndClose::Launch(Desktop*& desktop, std::unique_ptr<Program>& program,
+                                  xcb_window_t& window, QRect& client) {
+  QString error = BringDesktop(desktop);
+  if (!desktop) return error;
+  program = std::make_unique<Program>(*desktop, QStringLiteral(KRIVONA_EXECUTABLE));
+  const auto shown = program->WaitForWindow(Within(kConditionMs));
+  if (!shown) return QStringLiteral("the program showed no window");
+  window = *shown;
+  return SettleWindow(desktop->Display(), window, SizedWindow(desktop->Setup()),
+                      Within(kConditionMs), client);
+}
+
+QString TestEndToEndClose::EndsCleanly(Program& program, TopLevelWatch& watch,
+                                       const QElapsedTimer& sent, qint64 limitMs,
+                                       const QString& what) {
+  QProcess& process = program.Process();
+  const qint64 left = std::max<qint64>(0, limitMs - sent.elapsed());
+  const bool finished = process.waitForFinished(int(Within(left).remainingTime()));
+  const qint64 took = sent.elapsed();
+  const std::vector<xcb_window_t> appeared = watch.Appeared();
+  QStringList faults;
+  if (!finished)
+    faults << QStringLiteral("still running %1 ms after the %2 (allowed %3 ms)")
+                  .arg(took)
+                  .arg(what)
+                  .arg(limitMs);
+  else if (process.exitStatus() != QProcess::NormalExit)
+    faults << QStringLiteral("killed by signal %1").arg(process.exitCode());
+  else if (process.exitCode() != 0)
+    faults << QStringLiteral("exit status %1").arg(process.exitCode());
+  if (!appeared.empty())
+    faults << QStringLiteral("brought up %1 window(s) after the %2: %3")
+                  .arg(appeared.size())
+                  .arg(what, WindowList(appeared));
+  if (finished)
+    qInfo("the program ended %lld ms after the %s (allowed %lld ms)", took, qPrintable(what),
+          limitMs);
+  return faults.join(QStringLiteral("; "));
+}
+
+void TestEndToEndClose::closeBehindBusyRebuild_data() {
+  QTest::addColumn<int>("desktopRow");
+  QTest::addColumn<Busy>("busy");
+  for (int i = 0; i < int(std::size(kDesktops)); ++i) {
+    QTest::addRow("%s, resized to 8000 x 8000", kDesktops[i].name) << i << Busy::Resize;
+    QTest::addRow("%s, %d Page Up presses", kDesktops[i].name, kBurstKeys) << i << Busy::KeyBurst;
+  }
+}
+
+// The program is made busy, and before it is done a close request and then a click on the
+// function list are queued. The process ends with status 0 and the list never opens. How long
+// the busy part lasts is measured first on the same program, doing the same and undoing it.
+void TestEndToEndClose::closeBehindBusyRebuild() {
+  QFETCH(Busy, busy);
+  Desktop* desktop = nullptr;
+  std::unique_ptr<Program> program;
+  xcb_window_t window = 0;
+  QRect client;
+  QString error = Launch(desktop, program, window, client);
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  XDisplay& display = desktop->Display();
+  // The scale slider has the keyboard focus at start; without a window manager nobody gives
+  // the window the X focus, so the test does.
+  if (!desktop->Setup().windowManager) display.FocusWindow(window);
+  const QRect shown = client.intersected(QRect(QPoint(0, 0), desktop->Setup().screen));
+
+  const auto makeBusy = [&] {
+    if (busy == Busy::Resize) {
+      display.ResizeWindow(window, {8000, 8000});
+      return true;
+    }
+    return TypeBurst(display, kKeyPageUp);
+  };
+  const auto undo = [&] {
+    if (busy == Busy::Resize) {
+      display.ResizeWindow(window, client.size());
+      return true;
+    }
+    return TypeBurst(display, kKeyPageDown);
+  };
+
+  QVERIFY(makeBusy());
+  qint64 busyMs = 0;
+  QVERIFY2(!StillPicture(display, shown, kStillMs, Within(kConditionMs), &busyMs).isNull(),
+           "the picture does not come to rest after the busy work");
+  if (busy == Busy::Resize) {
+    const std::optional<QRect> resized = display.ClientGeometry(window);
+    QVERIFY(resized);
+    QCOMPARE(resized->size(), QSize(8000, 8000));
+  }
+  qInfo("the busy work took %lld ms when nothing was queued behind it", busyMs);
+  QVERIFY(undo());
+  QVERIFY2(!StillPicture(display, shown, kStillMs, Within(kConditionMs)).isNull(),
+           "the picture does not come to rest after the busy work is undone");
+
+  const std::unique_ptr<TopLevelWatch> watch =
+      TopLevelWatch::Start(desktop->DisplayNumber(), window);
+  QVERIFY(watch);
+  QVERIFY(makeBusy());
+  QElapsedTimer sent;
+  sent.start();
+  display.CloseWindow(window);
+  Click(display, client, ComboBox1().center(), 1);
+  error = EndsCleanly(*program, *watch, sent, busyMs + kEndMs,
+                      QStringLiteral("close request queued behind the busy work"));
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void TestEndToEndClose::destroyedByAnotherClient_data() {
+  QTest::addColumn<int>("desktopRow");
+  QTest::addColumn<bool>("moving");
+  for (int i = 0; i < int(std::size(kDesktops)); ++i) {
+    QTest::addRow("%s, at rest", kDesktops[i].name) << i << false;
+    QTest::addRow("%s, moving", kDesktops[i].name) << i << true;
+  }
+}
+
+// Another client destroys the program's window, as a window closing tool does.
+void TestEndToEndClose::destroyedByAnotherClient() {
+  QFETCH(bool, moving);
+  Desktop* desktop = nullptr;
+  std::unique_ptr<Program> program;
+  xcb_window_t window = 0;
+  QRect client;
+  QString error = Launch(desktop, program, window, client);
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  if (moving) {
+    error = StartMotion(desktop->Display(), client, Within(2 * kConditionMs));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+  }
+
+  const std::unique_ptr<TopLevelWatch> watch =
+      TopLevelWatch::Start(desktop->DisplayNumber(), window);
+  QVERIFY(watch);
+  const std::unique_ptr<XDisplay> other = XDisplay::Connect(desktop->DisplayNumber());
+  QVERIFY(other);
+  QElapsedTimer sent;
+  sent.start();
+  other->DestroyWindow(window);
+  error = EndsCleanly(*program, *watch, sent, kEndMs, QStringLiteral("destruction of its window"));
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void TestEndToEndClose::signalDuringMotion_data() {
+  QTest::addColumn<int>("desktopRow");
+  QTest::addColumn<int>("signal");
+  for (int i = 0; i < int(std::size(kDesktops)); ++i) {
+    QTest::addRow("%s, SIGTERM", kDesktops[i].name) << i << SIGTERM;
+    QTest::addRow("%s, SIGINT", kDesktops[i].name) << i << SIGINT;
+    QTest::addRow("%s, SIGHUP", kDesktops[i].name) << i << SIGHUP;
+  }
+}
+
+// A signal that asks a process to end, sent while the point moves by itself.
+void TestEndToEndClose::signalDuringMotion() {
+  QFETCH(int, signal);
+  Desktop* desktop = nullptr;
+  std::unique_ptr<Program> program;
+  xcb_window_t window = 0;
+  QRect client;
+  QString error = Launch(desktop, program, window, client);
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  error = StartMotion(desktop->Display(), client, Within(2 * kConditionMs));
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+
+  const std::unique_ptr<TopLevelWatch> watch =
+      TopLevelWatch::Start(desktop->DisplayNumber(), window);
+  QVERIFY(watch);
+  QElapsedTimer sent;
+  sent.start();
+  QCOMPARE(::kill(static_cast<pid_t>(program->Process().processId()), signal), 0);
+  error = EndsCleanly(*program, *watch, sent, kEndMs, QStringLiteral("signal %1").arg(signal));
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+QTEST_GUILESS_MAIN(TestEndToEndClose)
+#include "tst_end_to_end_close.moc"
