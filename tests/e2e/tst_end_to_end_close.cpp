@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -36,6 +37,11 @@ constexpr qint64 kEndMs = 1000;
 #endif
 // How still the picture must stay before the program counts as idle.
 constexpr qint64 kStillMs = 300;
+
+// A window far larger than the screen: a rebuild at this size takes a good part of a second.
+constexpr QSize kHuge(8000, 8000);
+// Ample time for an idle window manager to pass a request on.
+constexpr int kWindowManagerMs = 150;
 
 // X keysyms of the keys the test types.
 constexpr std::uint32_t kKeyPageUp = 0xff55;
@@ -71,6 +77,21 @@ bool TypeBurst(XDisplay& display, std::uint32_t keysym) {
   for (int i = 0; i < kBurstKeys; ++i)
     if (!display.TypeKey(keysym)) return false;
   return true;
+}
+
+// How long after `since` the picture last changed, once it has left `before` and come to rest;
+// -1 when that does not happen by the deadline. A busy program shows a still picture too, so
+// rest counts only after the change.
+qint64 BusyFor(XDisplay& display, const QRect& shown, const QImage& before,
+               const QElapsedTimer& since, QDeadlineTimer deadline) {
+  while (display.Grab(shown) == before) {
+    if (deadline.hasExpired()) return -1;
+    QTest::qWait(10);
+  }
+  const qint64 changed = since.elapsed();
+  qint64 lastChange = 0;
+  if (StillPicture(display, shown, kStillMs, deadline, &lastChange).isNull()) return -1;
+  return changed + lastChange;
 }
 
 QString WindowList(const std::vector<xcb_window_t>& windows) {
@@ -155,7 +176,9 @@ QString TestEndToEndClose::EndsCleanly(Program& program, TopLevelWatch& watch,
                                        const QString& what) {
   QProcess& process = program.Process();
   const qint64 left = std::max<qint64>(0, limitMs - sent.elapsed());
-  const bool finished = process.waitForFinished(int(Within(left).remainingTime()));
+  // It may have ended already while the test waited for something else.
+  const bool finished = process.state() == QProcess::NotRunning ||
+                        process.waitForFinished(int(Within(left).remainingTime()));
   const qint64 took = sent.elapsed();
   const std::vector<xcb_window_t> appeared = watch.Appeared();
   QStringList faults;
@@ -165,7 +188,8 @@ QString TestEndToEndClose::EndsCleanly(Program& program, TopLevelWatch& watch,
                   .arg(what)
                   .arg(limitMs);
   else if (process.exitStatus() != QProcess::NormalExit)
-    faults << QStringLiteral("killed by signal %1").arg(process.exitCode());
+    faults << QStringLiteral("killed by signal %1 instead of ending with status 0")
+                  .arg(process.exitCode());
   else if (process.exitCode() != 0)
     faults << QStringLiteral("exit status %1").arg(process.exitCode());
   if (!appeared.empty())
@@ -183,7 +207,8 @@ void TestEndToEndClose::closeBehindBusyRebuild_data() {
   QTest::addColumn<Busy>("busy");
   for (int i = 0; i < int(std::size(kDesktops)); ++i) {
     QTest::addRow("%s, resized to 8000 x 8000", kDesktops[i].name) << i << Busy::Resize;
-    QTest::addRow("%s, %d Page Up presses", kDesktops[i].name, kBurstKeys) << i << Busy::KeyBurst;
+    QTest::addRow("%s, %d Page Up presses at 8000 x 8000", kDesktops[i].name, kBurstKeys)
+        << i << Busy::KeyBurst;
   }
 }
 
@@ -203,43 +228,55 @@ void TestEndToEndClose::closeBehindBusyRebuild() {
   // the window the X focus, so the test does.
   if (!desktop->Setup().windowManager) display.FocusWindow(window);
   const QRect shown = client.intersected(QRect(QPoint(0, 0), desktop->Setup().screen));
-
-  const auto makeBusy = [&] {
-    if (busy == Busy::Resize) {
-      display.ResizeWindow(window, {8000, 8000});
-      return true;
-    }
-    return TypeBurst(display, kKeyPageUp);
+  // Does one thing to the program and measures how long after it the picture comes to rest.
+  const auto measured = [&](const std::function<bool()>& action) -> qint64 {
+    const QImage before = display.Grab(shown);
+    QElapsedTimer since;
+    since.start();
+    if (!action()) return -1;
+    return BusyFor(display, shown, before, since, Within(kConditionMs));
   };
-  const auto undo = [&] {
-    if (busy == Busy::Resize) {
-      display.ResizeWindow(window, client.size());
+  const auto resize = [&](QSize size) {
+    return [&display, window, size] {
+      display.ResizeWindow(window, size);
       return true;
-    }
-    return TypeBurst(display, kKeyPageDown);
+    };
   };
+  const auto burst = [&display](std::uint32_t keysym) {
+    return [&display, keysym] { return TypeBurst(display, keysym); };
+  };
+  const std::function<bool()> makeBusy =
+      busy == Busy::Resize ? std::function<bool()>(resize(kHuge)) : burst(kKeyPageUp);
+  const std::function<bool()> undo =
+      busy == Busy::Resize ? std::function<bool()>(resize(client.size())) : burst(kKeyPageDown);
 
-  QVERIFY(makeBusy());
-  qint64 busyMs = 0;
-  QVERIFY2(!StillPicture(display, shown, kStillMs, Within(kConditionMs), &busyMs).isNull(),
-           "the picture does not come to rest after the busy work");
-  if (busy == Busy::Resize) {
-    const std::optional<QRect> resized = display.ClientGeometry(window);
-    QVERIFY(resized);
-    QCOMPARE(resized->size(), QSize(8000, 8000));
-  }
-  qInfo("the busy work took %lld ms when nothing was queued behind it", busyMs);
-  QVERIFY(undo());
-  QVERIFY2(!StillPicture(display, shown, kStillMs, Within(kConditionMs)).isNull(),
-           "the picture does not come to rest after the busy work is undone");
+  // The page steps are done at the large size, where each one is a long rebuild.
+  if (busy == Busy::KeyBurst)
+    QVERIFY2(measured(resize(kHuge)) >= 0, "the picture does not change after the resize");
+  const qint64 busyMs = measured(makeBusy);
+  QVERIFY2(busyMs >= 0, "the picture does not change and come to rest after the busy work");
+  const std::optional<QRect> resized = display.ClientGeometry(window);
+  QVERIFY(resized);
+  QCOMPARE(resized->size(), kHuge);
+  qInfo("the busy work kept the program from showing its result for %lld ms", busyMs);
+  QVERIFY2(measured(undo) >= 0,
+           "the picture does not change and come to rest after the busy work is undone");
 
   const std::unique_ptr<TopLevelWatch> watch =
       TopLevelWatch::Start(desktop->DisplayNumber(), window);
   QVERIFY(watch);
   QVERIFY(makeBusy());
+  // Under a window manager the resize is carried out a moment later; the close must come
+  // after it.
+  for (const QDeadlineTimer deadline = Within(kConditionMs);
+       display.ClientGeometry(window).value_or(QRect()).size() != kHuge; QTest::qWait(5))
+    QVERIFY2(!deadline.hasExpired(), "the window does not take the large size");
   QElapsedTimer sent;
   sent.start();
   display.CloseWindow(window);
+  // A window manager passes the request on as a message of its own; the click must come
+  // after that message, while the program is still busy.
+  if (desktop->Setup().windowManager) QTest::qWait(kWindowManagerMs);
   Click(display, client, ComboBox1().center(), 1);
   error = EndsCleanly(*program, *watch, sent, busyMs + kEndMs,
                       QStringLiteral("close request queued behind the busy work"));
