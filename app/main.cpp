@@ -6,7 +6,9 @@
 #include "fonts.h"
 #include "form1.h"
 #include "platform_choice.h"
+#include "program_end.h"
 #include "qt_translation.h"
+#include "termination_signals.h"
 
 int main(int argc, char* argv[]) {
   QList<QByteArray> arguments;
@@ -21,7 +23,10 @@ int main(int argc, char* argv[]) {
   krivona::InstallQtTranslation(application, krivona::QtTranslationsDirectory());
   krivona::ApplyDesktopIdentity(application);
   krivona::InstallFonts();
+  // Before the window: a signal during its construction waits for the message loop.
+  krivona::TerminationSignals terminationSignals;
   krivona::TForm1 Form1;
+  const krivona::ProgramEnd end(Form1, terminationSignals);
   Form1.show();
   // Without a window manager nobody else would make the window active.
   Form1.activateWindow();

@@ -2,11 +2,13 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QSlider>
+#include <QWindow>
 #include <exception>
 
 #include "accessibility.h"
@@ -79,7 +81,7 @@ const char* const kCredit = "Krivona: the tangent line to a graph";
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent, LayerCopies copies)
+TForm1::TForm1(QWidget* parent, LayerCopies copies, CoalescedCall::Mode rebuilds)
     : QWidget(parent), Background_(copies), Snapshot_(copies) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Построение касательной"));
@@ -88,11 +90,14 @@ TForm1::TForm1(QWidget* parent, LayerCopies copies)
   resize(660, 544);
   CreateComponents();
   Image1->SetDamageListener(this);
+  rebuild_ = new CoalescedCall([this] { (this->*OnCreate)(); }, rebuilds, this);
   ConnectHandlers();
   DescribeControls(*this);
   // The native window exists before the creation handler runs, so W and H include the frame
   // as far as it is known.
   winId();
+  // What Qt paints must be the picture of every request made so far.
+  windowHandle()->installEventFilter(this);
   frameSizing_ = new FrameSizing(this);
   connect(frameSizing_, &FrameSizing::Resized, this, &TForm1::FormResize);
   try {
@@ -222,6 +227,29 @@ bool TForm1::event(QEvent* event) {
     FormActivate();
   }
   return QWidget::event(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() &&
+      (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose))
+    RunPendingRebuild();
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::RunPendingRebuild() {
+  rebuild_->Flush();
+}
+
+// A closed window is gone for good: whatever input, tick or rebuild is still queued finds it
+// disabled and stopped.
+void TForm1::closeEvent(QCloseEvent* event) {
+  rebuild_->Cancel();
+  Timer1->SetEnabled(false);
+  SpeedButton2->SetDown(true);
+  Dragging_ = false;
+  setEnabled(false);
+  event->accept();
+  emit Closed();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "bitmap.h"
+#include "coalesced_call.h"
 #include "coord.h"
 #include "damage_sink.h"
 #include "function_kind.h"
@@ -34,8 +35,11 @@ class TForm1 : public QWidget, private DamageSink {
   Q_OBJECT
 
  public:
-  // `copies` is how the picture layers are saved and painted back (only the changes, normally).
-  explicit TForm1(QWidget* parent = nullptr, LayerCopies copies = LayerCopies::kChanged);
+  // `copies` is how the picture layers are saved and painted back (only the changes, normally);
+  // `rebuilds` whether the requests of the scene rebuild in a row run it once (normally) or each
+  // at once.
+  explicit TForm1(QWidget* parent = nullptr, LayerCopies copies = LayerCopies::kChanged,
+                  CoalescedCall::Mode rebuilds = CoalescedCall::Mode::kCoalesced);
   ~TForm1() override;
 
   // Scene rebuild and the handlers that run it through the creation event.
@@ -59,9 +63,15 @@ class TForm1 : public QWidget, private DamageSink {
   void SpinButton1UpClick();
   void SpinButton1DownClick();
 
+ signals:
+  // The window has been closed: it takes no more input and runs no more work.
+  void Closed();
+
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // The window's outer size in device pixels, frame and caption included: W and H of every
@@ -76,6 +86,10 @@ class TForm1 : public QWidget, private DamageSink {
   void RestoreSnapshot();
   // Every change of the surface: both layers may now differ from it there.
   void Damaged(const QRect& pixels) override;
+
+  // Runs a rebuild that the resize, slider or list handlers asked for and that has not run yet,
+  // before anything reads or shows the picture.
+  void RunPendingRebuild();
 
   void CreateComponents();
   void ConnectHandlers();
@@ -109,8 +123,10 @@ class TForm1 : public QWidget, private DamageSink {
   QCheckBox* CheckBox2 = nullptr;
   QSlider* TrackBar2 = nullptr;
 
-  // The handler the creation event holds; the resize, slider and list handlers run it.
+  // The handler the creation event holds; the resize, slider and list handlers run it, once for
+  // the requests that come in a row.
   void (TForm1::*OnCreate)() = &TForm1::FormCreate;
+  CoalescedCall* rebuild_ = nullptr;
   // Where the window's frame stands, and what keeps it there once the window manager's frame
   // is known.
   static constexpr QPoint kPlace{0, 0};

@@ -10,6 +10,7 @@
 namespace krivona {
 
 void TForm1::Timer1Timer() {
+  RunPendingRebuild();
   AnimX_ = MovedColumn(AnimX_, DownDirection(), Speed_);
   RestoreBackground();
   DrawKindTangent(AnimX_);
@@ -20,21 +21,25 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::SpeedButton1Click() {
+  RunPendingRebuild();
   if (const auto kind = Kind())
     AnimX_ = DirectionButtonStartColumn(*kind, ReadoutValue(), Image1->DeviceWidth());
   Timer1->SetEnabled(true);
 }
 
 void TForm1::SpeedButton2Click() {
+  RunPendingRebuild();
   Timer1->SetEnabled(false);
 }
 
 void TForm1::SpinButton1UpClick() {
+  RunPendingRebuild();
   // Also the first step up before the window's first activation, when the counter is still 0.
   SetSpeed(Faster(Speed_));
 }
 
 void TForm1::SpinButton1DownClick() {
+  RunPendingRebuild();
   SetSpeed(Slower(Speed_));
 }
 

@@ -14,6 +14,7 @@
 namespace krivona {
 
 void TForm1::Image1MouseDown(Qt::MouseButton button, int X, int /*Y*/) {
+  RunPendingRebuild();
   if (button == Qt::RightButton) {
     if (const auto kind = Kind())
       AnimX_ = RightPressStartColumn(*kind, ReadoutValue(), Image1->DeviceWidth());
@@ -30,6 +31,7 @@ void TForm1::Image1MouseDown(Qt::MouseButton button, int X, int /*Y*/) {
 }
 
 void TForm1::Image1MouseMove(int X, int /*Y*/) {
+  RunPendingRebuild();
   if (!Timer1->Enabled()) {
     RestoreSnapshot();
     if (Dragging_) RestoreBackground();
@@ -42,6 +44,7 @@ void TForm1::Image1MouseMove(int X, int /*Y*/) {
 }
 
 void TForm1::Image1MouseUp(Qt::MouseButton /*button*/, int /*X*/, int /*Y*/) {
+  RunPendingRebuild();
   SaveSnapshot();
   Dragging_ = false;
 }

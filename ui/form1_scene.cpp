@@ -34,20 +34,22 @@ void TForm1::FormCreate() {
   Label4->move(Label4->x(), Image1->height() - Label4->height());
 }
 
+// The four run the creation event's handler; a rebuild that a later one supersedes before
+// anything reads or shows the picture is not done.
 void TForm1::FormResize() {
-  (this->*OnCreate)();
+  rebuild_->Request();
 }
 void TForm1::TrackBar1Change() {
-  (this->*OnCreate)();
+  rebuild_->Request();
 }
 void TForm1::TrackBar2Change() {
-  (this->*OnCreate)();
+  rebuild_->Request();
 }
 
 void TForm1::ComboBox1Change() {
   const auto kind = Kind();
   TrackBar2->setVisible(kind && TraitsOf(*kind).showsPeriod);
-  (this->*OnCreate)();
+  rebuild_->Request();
 }
 
 // The layers are as large as the client area at the time of the save.

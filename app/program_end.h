@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+namespace krivona {
+
+class TForm1;
+class TerminationSignals;
+class WindowDestructionFilter;
+
+// Ends the program when its window is gone: closed by the user or the window manager, destroyed
+// by another client, or asked to go by a termination signal. Each of these closes the window
+// (which then takes no more input and runs no more work) and leaves the message loop with status
+// 0, so the window is destroyed and its layers released in the normal way.
+class ProgramEnd : public QObject {
+  Q_OBJECT
+
+ public:
+  ProgramEnd(TForm1& window, TerminationSignals& terminations);
+  ~ProgramEnd() override;
+
+ private:
+  std::unique_ptr<WindowDestructionFilter> destruction_;
+};
+
+}  // namespace krivona
