@@ -35,8 +35,6 @@ constexpr qint64 kEndMs = 2500;
 #else
 constexpr qint64 kEndMs = 1000;
 #endif
-// How still the picture must stay before the program counts as idle.
-constexpr qint64 kStillMs = 300;
 
 // A window far larger than the screen: a rebuild at this size takes a good part of a second.
 constexpr QSize kHuge(8000, 8000);
@@ -79,19 +77,25 @@ bool TypeBurst(XDisplay& display, std::uint32_t keysym) {
   return true;
 }
 
-// How long after `since` the picture last changed, once it has left `before` and come to rest;
-// -1 when that does not happen by the deadline. A busy program shows a still picture too, so
-// rest counts only after the change.
-qint64 BusyFor(XDisplay& display, const QRect& shown, const QImage& before,
-               const QElapsedTimer& since, QDeadlineTimer deadline) {
-  while (display.Grab(shown) == before) {
+// The readout in the first panel: a rebuild never touches it, a click on the drawing rewrites
+// it.
+QRect Readout() {
+  return {1 + 8, 1 + 78, 150, 17};
+}
+
+// Clicks the drawing at `at` and gives how long after `since` the readout changed, or -1 when
+// it did not by the deadline. The click waits behind whatever the program still has to do, so
+// this is when the program became free (and did the click).
+qint64 AnsweredAfter(XDisplay& display, const QRect& client, QPoint at, const QElapsedTimer& since,
+                     QDeadlineTimer deadline) {
+  const QRect readout = Readout().translated(client.topLeft());
+  const QImage before = display.Grab(readout);
+  Click(display, client, at, 1);
+  while (display.Grab(readout) == before) {
     if (deadline.hasExpired()) return -1;
-    QTest::qWait(10);
+    QTest::qWait(5);
   }
-  const qint64 changed = since.elapsed();
-  qint64 lastChange = 0;
-  if (StillPicture(display, shown, kStillMs, deadline, &lastChange).isNull()) return -1;
-  return changed + lastChange;
+  return since.elapsed();
 }
 
 QString WindowList(const std::vector<xcb_window_t>& windows) {
@@ -214,7 +218,8 @@ void TestEndToEndClose::closeBehindBusyRebuild_data() {
 
 // The program is made busy, and before it is done a close request and then a click on the
 // function list are queued. The process ends with status 0 and the list never opens. How long
-// the busy part lasts is measured first on the same program, doing the same and undoing it.
+// the program stays busy is measured first on the same program: the same work with a click on
+// the drawing behind it, then undone.
 void TestEndToEndClose::closeBehindBusyRebuild() {
   QFETCH(Busy, busy);
   Desktop* desktop = nullptr;
@@ -227,14 +232,15 @@ void TestEndToEndClose::closeBehindBusyRebuild() {
   // The scale slider has the keyboard focus at start; without a window manager nobody gives
   // the window the X focus, so the test does.
   if (!desktop->Setup().windowManager) display.FocusWindow(window);
-  const QRect shown = client.intersected(QRect(QPoint(0, 0), desktop->Setup().screen));
-  // Does one thing to the program and measures how long after it the picture comes to rest.
+  // Does one thing to the program and measures how long it then takes to answer a click;
+  // successive clicks alternate between two columns, so that each rewrites the readout.
+  int probes = 0;
   const auto measured = [&](const std::function<bool()>& action) -> qint64 {
-    const QImage before = display.Grab(shown);
     QElapsedTimer since;
     since.start();
     if (!action()) return -1;
-    return BusyFor(display, shown, before, since, Within(kConditionMs));
+    const QPoint at(client.width() / 2 + 64 * (probes++ % 2), client.height() / 2);
+    return AnsweredAfter(display, client, at, since, Within(kConditionMs));
   };
   const auto resize = [&](QSize size) {
     return [&display, window, size] {
@@ -252,15 +258,15 @@ void TestEndToEndClose::closeBehindBusyRebuild() {
 
   // The page steps are done at the large size, where each one is a long rebuild.
   if (busy == Busy::KeyBurst)
-    QVERIFY2(measured(resize(kHuge)) >= 0, "the picture does not change after the resize");
+    QVERIFY2(measured(resize(kHuge)) >= 0, "the program does not answer after the resize");
   const qint64 busyMs = measured(makeBusy);
-  QVERIFY2(busyMs >= 0, "the picture does not change and come to rest after the busy work");
+  QVERIFY2(busyMs >= 0, "the program does not answer a click after the busy work");
   const std::optional<QRect> resized = display.ClientGeometry(window);
   QVERIFY(resized);
   QCOMPARE(resized->size(), kHuge);
-  qInfo("the busy work kept the program from showing its result for %lld ms", busyMs);
+  qInfo("a click queued behind the busy work was answered after %lld ms", busyMs);
   QVERIFY2(measured(undo) >= 0,
-           "the picture does not change and come to rest after the busy work is undone");
+           "the program does not answer a click after the busy work is undone");
 
   const std::unique_ptr<TopLevelWatch> watch =
       TopLevelWatch::Start(desktop->DisplayNumber(), window);

@@ -40,23 +40,18 @@ QString SettleWindow(XDisplay& display, xcb_window_t window, const QRect& wanted
       .arg(wanted.height());
 }
 
-QImage StillPicture(XDisplay& display, const QRect& client, qint64 stillMs, QDeadlineTimer deadline,
-                    qint64* lastChangeMs) {
-  QElapsedTimer since;
-  since.start();
+QImage StillPicture(XDisplay& display, const QRect& client, qint64 stillMs,
+                    QDeadlineTimer deadline) {
   QImage last = display.Grab(client);
   QElapsedTimer unchanged;
   unchanged.start();
-  qint64 changed = 0;
   while (!deadline.hasExpired()) {
     QTest::qWait(kPollMs);
     const QImage now = display.Grab(client);
     if (now != last) {
       last = now;
       unchanged.start();
-      changed = since.elapsed();
     } else if (unchanged.elapsed() >= stillMs) {
-      if (lastChangeMs) *lastChangeMs = changed;
       return last;
     }
   }

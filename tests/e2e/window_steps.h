@@ -21,10 +21,9 @@ QString SettleWindow(XDisplay& display, xcb_window_t window, const QRect& wanted
                      QDeadlineTimer deadline, QRect& client);
 
 // The client area once it has not changed for stillMs, or a null image when the deadline
-// passes first. lastChangeMs, when given, receives how long after the call the picture last
-// changed (0 when it never did).
-QImage StillPicture(XDisplay& display, const QRect& client, qint64 stillMs, QDeadlineTimer deadline,
-                    qint64* lastChangeMs = nullptr);
+// passes first.
+QImage StillPicture(XDisplay& display, const QRect& client, qint64 stillMs,
+                    QDeadlineTimer deadline);
 
 void Click(XDisplay& display, const QRect& client, QPoint at, int button);
 
