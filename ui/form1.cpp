@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <QWindow>
 #include <exception>
+#include <functional>
 
 #include "accessibility.h"
 #include "device_pixels.h"
@@ -90,7 +91,8 @@ TForm1::TForm1(QWidget* parent, LayerCopies copies, CoalescedCall::Mode rebuilds
   resize(660, 544);
   CreateComponents();
   Image1->SetDamageListener(this);
-  rebuild_ = new CoalescedCall([this] { (this->*OnCreate)(); }, rebuilds, this);
+  rebuild_ = new CoalescedCall(std::bind(&TForm1::RunCreationEvent, this), rebuilds, this);
+  rebuild_->setObjectName(QStringLiteral("Rebuild"));
   ConnectHandlers();
   DescribeControls(*this);
   // The native window exists before the creation handler runs, so W and H include the frame
@@ -236,6 +238,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void TForm1::RunCreationEvent() {
+  (this->*OnCreate)();
+}
+
 void TForm1::RunPendingRebuild() {
   rebuild_->Flush();
 }
@@ -267,6 +273,13 @@ void TForm1::FormActivate() {
 void TForm1::FormDestroy() {
   Background_.Release();
   Snapshot_.Release();
+}
+
+QSize TForm1::BackgroundSize() const {
+  return Background_.Picture() ? Background_.Picture()->Size() : QSize();
+}
+QSize TForm1::SnapshotSize() const {
+  return Snapshot_.Picture() ? Snapshot_.Picture()->Size() : QSize();
 }
 
 PlotParams TForm1::Params() const {

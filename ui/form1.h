@@ -51,10 +51,11 @@ class TForm1 : public QWidget, private DamageSink {
   void FormActivate();
   void FormDestroy();
 
-  // Pointer on the drawing, in surface coordinates.
-  void Image1MouseDown(Qt::MouseButton button, int X, int Y);
-  void Image1MouseMove(int X, int Y);
-  void Image1MouseUp(Qt::MouseButton button, int X, int Y);
+  // Pointer on the drawing, in surface coordinates (beyond the pointer's own range only when
+  // called directly).
+  void Image1MouseDown(Qt::MouseButton button, Coord X, Coord Y);
+  void Image1MouseMove(Coord X, Coord Y);
+  void Image1MouseUp(Qt::MouseButton button, Coord X, Coord Y);
 
   // Motion and speed control.
   void Timer1Timer();
@@ -62,6 +63,10 @@ class TForm1 : public QWidget, private DamageSink {
   void SpeedButton2Click();
   void SpinButton1UpClick();
   void SpinButton1DownClick();
+
+  // For checks from outside: the sizes of the Background and Snapshot layers, empty while absent.
+  QSize BackgroundSize() const;
+  QSize SnapshotSize() const;
 
  signals:
   // The window has been closed: it takes no more input and runs no more work.
@@ -90,6 +95,8 @@ class TForm1 : public QWidget, private DamageSink {
   // Runs a rebuild that the resize, slider or list handlers asked for and that has not run yet,
   // before anything reads or shows the picture.
   void RunPendingRebuild();
+  // Runs the handler that the creation event holds.
+  void RunCreationEvent();
 
   void CreateComponents();
   void ConnectHandlers();

@@ -13,7 +13,7 @@
 
 namespace krivona {
 
-void TForm1::Image1MouseDown(Qt::MouseButton button, int X, int /*Y*/) {
+void TForm1::Image1MouseDown(Qt::MouseButton button, Coord X, Coord /*Y*/) {
   RunPendingRebuild();
   if (button == Qt::RightButton) {
     if (const auto kind = Kind())
@@ -30,7 +30,7 @@ void TForm1::Image1MouseDown(Qt::MouseButton button, int X, int /*Y*/) {
   SaveSnapshot();
 }
 
-void TForm1::Image1MouseMove(int X, int /*Y*/) {
+void TForm1::Image1MouseMove(Coord X, Coord /*Y*/) {
   RunPendingRebuild();
   if (!Timer1->Enabled()) {
     RestoreSnapshot();
@@ -43,7 +43,7 @@ void TForm1::Image1MouseMove(int X, int /*Y*/) {
   if (Dragging_) DrawKindTangent(X);
 }
 
-void TForm1::Image1MouseUp(Qt::MouseButton /*button*/, int /*X*/, int /*Y*/) {
+void TForm1::Image1MouseUp(Qt::MouseButton /*button*/, Coord /*X*/, Coord /*Y*/) {
   RunPendingRebuild();
   SaveSnapshot();
   Dragging_ = false;
