@@ -29,16 +29,17 @@ constexpr qint64 kRunBudgetMs = 85'000;
 // How long any one condition may take to come true on a loaded machine.
 constexpr qint64 kConditionMs = 10'000;
 // How long the program may take to end once nothing holds it up. A sanitizer build scans the
-// whole heap for leaks after main returns, which takes a good part of a second by itself.
+// whole heap for leaks after main returns (a quarter of a second here), and is given half a
+// second more for it.
 #ifdef KRIVONA_SANITIZED
-constexpr qint64 kEndMs = 2500;
+constexpr qint64 kEndMs = 1500;
 #else
 constexpr qint64 kEndMs = 1000;
 #endif
 
 // A window far larger than the screen: a rebuild at this size takes a good part of a second.
 constexpr QSize kHuge(8000, 8000);
-// Ample time for an idle window manager to pass a request on.
+// Ample time for an idle window manager to pass a request on, and well within the busy work.
 constexpr int kWindowManagerMs = 150;
 
 // X keysyms of the keys the test types.
@@ -280,9 +281,9 @@ void TestEndToEndClose::closeBehindBusyRebuild() {
   QElapsedTimer sent;
   sent.start();
   display.CloseWindow(window);
-  // A window manager passes the request on as a message of its own; the click must come
-  // after that message, while the program is still busy.
-  if (desktop->Setup().windowManager) QTest::qWait(kWindowManagerMs);
+  // A window manager passes the request on as a message of its own; the click comes after
+  // that message, while the program is still busy, as a user's next click would.
+  QTest::qWait(kWindowManagerMs);
   Click(display, client, ComboBox1().center(), 1);
   error = EndsCleanly(*program, *watch, sent, busyMs + kEndMs,
                       QStringLiteral("close request queued behind the busy work"));
