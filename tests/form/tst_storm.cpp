@@ -254,7 +254,7 @@ class StormTest : public QObject {
     const quint32 seed = qEnvironmentVariable("KRIVONA_STORM_SEED").toUInt(&ok);
     const int events = qEnvironmentVariableIntValue("KRIVONA_STORM_EVENTS");
     if (ok) {
-      QTest::newRow("replay") << seed << (events > 0 ? events : 3000);
+      QTest::addRow("seed %u", seed) << seed << (events > 0 ? events : 3000);
       return;
     }
     for (const quint32 fixed : {11u, 2024u, 40961u})
