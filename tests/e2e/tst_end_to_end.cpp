@@ -21,6 +21,7 @@
 #include "image_diff.h"
 #include "program.h"
 #include "tangent_rows.h"
+#include "window_steps.h"
 
 using namespace krivona;
 using namespace krivona::e2e;
@@ -165,11 +166,6 @@ class TestEndToEnd : public QObject {
   // Polls until the client area shows the expected picture outside the controls.
   QString WaitForPicture(Session& session, const QRect& client, const QImage& expected,
                          const QList<QRect>& covered, const QString& what);
-  // The client area once it has not changed for stillMs.
-  QImage StillPicture(Session& session, const QRect& client, qint64 stillMs);
-  void Click(Session& session, const QRect& client, QPoint at, int button);
-  // A right click in the middle of the drawing, and the picture seen changing twice after it.
-  QString StartMotion(Session& session, const QRect& client);
   void Screenshot(Session& session, const QString& name);
 
   QDeadlineTimer run_;
@@ -218,36 +214,10 @@ QString TestEndToEnd::Bring(Session*& session) {
 
 QString TestEndToEnd::Settle(Session& session, QRect& client) {
   if (!session.unsettled.isEmpty()) return session.unsettled;
-  const QRect wanted = SizedWindow(session.desktop->Setup());
-  XDisplay& display = session.desktop->Display();
-  const QDeadlineTimer deadline = Within(kConditionMs);
-  QElapsedTimer sized;
-  std::optional<QRect> outer;
-  while (!deadline.hasExpired()) {
-    outer = display.OuterGeometry(session.window);
-    if (outer != wanted) {
-      sized.invalidate();
-    } else if (!sized.isValid()) {
-      sized.start();
-    } else if (sized.elapsed() >= 500) {
-      if (const std::optional<QRect> inner = display.ClientGeometry(session.window)) {
-        client = *inner;
-        return {};
-      }
-    }
-    QTest::qWait(kPollMs);
-  }
-  if (!outer) return session.unsettled = QStringLiteral("the window has no geometry");
-  return session.unsettled =
-             QStringLiteral("outer geometry (%1, %2, %3 x %4), expected (%5, %6, %7 x %8)")
-                 .arg(outer->x())
-                 .arg(outer->y())
-                 .arg(outer->width())
-                 .arg(outer->height())
-                 .arg(wanted.x())
-                 .arg(wanted.y())
-                 .arg(wanted.width())
-                 .arg(wanted.height());
+  session.unsettled =
+      SettleWindow(session.desktop->Display(), session.window,
+                   SizedWindow(session.desktop->Setup()), Within(kConditionMs), client);
+  return session.unsettled;
 }
 
 QString TestEndToEnd::WaitForPicture(Session& session, const QRect& client, const QImage& expected,
@@ -269,50 +239,6 @@ QString TestEndToEnd::WaitForPicture(Session& session, const QRect& client, cons
   expected.save(stem + QStringLiteral("-expected.png"));
   return QStringLiteral("%1: %2 (pictures kept in %3/%4-*.png)")
       .arg(what, difference, QDir::currentPath(), stem);
-}
-
-QImage TestEndToEnd::StillPicture(Session& session, const QRect& client, qint64 stillMs) {
-  const QDeadlineTimer deadline = Within(kConditionMs);
-  QImage last = session.desktop->Display().Grab(client);
-  QElapsedTimer unchanged;
-  unchanged.start();
-  while (!deadline.hasExpired()) {
-    QTest::qWait(kPollMs);
-    const QImage now = session.desktop->Display().Grab(client);
-    if (now != last) {
-      last = now;
-      unchanged.start();
-    } else if (unchanged.elapsed() >= stillMs) {
-      return last;
-    }
-  }
-  return {};
-}
-
-void TestEndToEnd::Click(Session& session, const QRect& client, QPoint at, int button) {
-  XDisplay& display = session.desktop->Display();
-  display.MovePointer(client.topLeft() + at);
-  display.PressButton(button);
-  display.ReleaseButton(button);
-}
-
-QString TestEndToEnd::StartMotion(Session& session, const QRect& client) {
-  XDisplay& display = session.desktop->Display();
-  display.MovePointer(client.topLeft() + QPoint(client.width() / 2, client.height() / 2));
-  QImage shown = StillPicture(session, client, 300);
-  if (shown.isNull())
-    return QStringLiteral("the picture does not come to rest before the right click");
-  display.PressButton(3);
-  display.ReleaseButton(3);
-  const QDeadlineTimer deadline = Within(kConditionMs);
-  for (int change = 0; change < 2; QTest::qWait(kPollMs)) {
-    if (deadline.hasExpired())
-      return QStringLiteral("the picture does not move after the right click");
-    const QImage now = display.Grab(client);
-    if (now != shown) ++change;
-    shown = now;
-  }
-  return {};
 }
 
 void TestEndToEnd::Screenshot(Session& session, const QString& name) {
@@ -367,7 +293,7 @@ void TestEndToEnd::pictures() {
     if (row > 20 * f && row < 80 * f) break;
   }
   const int y = client.height() / 2;
-  Click(*session, client, QPoint(int(X), y), 1);
+  Click(session->desktop->Display(), client, QPoint(int(X), y), 1);
   expected.Click(X);
   QVERIFY2(CountPixels(expected.Image(), Panel1(f), clBlue) > 0, "the tangent misses the panels");
   error = WaitForPicture(*session, client, expected.Image(), controls,
@@ -420,7 +346,7 @@ void TestEndToEnd::panelsAndSine() {
   const int y = client.height() / 2;
   const Coord tangentX = PointerColumn(params.W / 2 + 60, f);
   const Coord guideX = PointerColumn(params.W / 2 - 471, f);
-  Click(*session, client, QPoint(int(tangentX), y), 1);
+  Click(session->desktop->Display(), client, QPoint(int(tangentX), y), 1);
   expected.Click(tangentX);
   display.MovePointer(client.topLeft() + QPoint(int(guideX), y));
   expected.Hover(guideX);
@@ -445,11 +371,12 @@ void TestEndToEnd::motion() {
   QVERIFY2(error.isEmpty(), qPrintable(error));
   const int f = session->desktop->Setup().scaleFactor;
 
-  error = StartMotion(*session, client);
+  error = StartMotion(session->desktop->Display(), client, Within(2 * kConditionMs));
   QVERIFY2(error.isEmpty(), qPrintable(error));
 
-  Click(*session, client, PauseButton(f).center(), 1);
-  const QImage paused = StillPicture(*session, client, 1000);
+  Click(session->desktop->Display(), client, PauseButton(f).center(), 1);
+  const QImage paused =
+      StillPicture(session->desktop->Display(), client, 1000, Within(kConditionMs));
   QVERIFY2(!paused.isNull(), "the picture keeps moving after the pause button");
 }
 
@@ -473,7 +400,7 @@ void TestEndToEnd::close() {
   QVERIFY2(error.isEmpty(), qPrintable(error));
   XDisplay& display = session->desktop->Display();
   if (moving) {
-    error = StartMotion(*session, client);
+    error = StartMotion(session->desktop->Display(), client, Within(2 * kConditionMs));
     QVERIFY2(error.isEmpty(), qPrintable(error));
   }
 

@@ -193,6 +193,19 @@ void XDisplay::CloseWindow(xcb_window_t window) {
   Sync();
 }
 
+void XDisplay::ResizeWindow(xcb_window_t window, QSize size) {
+  const std::uint32_t values[] = {static_cast<std::uint32_t>(size.width()),
+                                  static_cast<std::uint32_t>(size.height())};
+  xcb_configure_window(connection_, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                       values);
+  Sync();
+}
+
+void XDisplay::DestroyWindow(xcb_window_t window) {
+  xcb_destroy_window(connection_, window);
+  Sync();
+}
+
 QImage XDisplay::Grab(const QRect& rootRect) {
   Reply<xcb_get_image_reply_t> reply(
       xcb_get_image_reply(connection_,

@@ -44,6 +44,11 @@ class XDisplay {
   // Asks the window manager to close the window (_NET_CLOSE_WINDOW), or, without one, sends
   // WM_DELETE_WINDOW as a window manager would.
   void CloseWindow(xcb_window_t window);
+  // Asks for a new size of the client area, as any client may (a window manager, when there is
+  // one, gets the request and carries it out).
+  void ResizeWindow(xcb_window_t window, QSize size);
+  // Destroys the window, as any client may.
+  void DestroyWindow(xcb_window_t window);
 
   // The pixels of a rectangle of the root window, as opaque RGB.
   QImage Grab(const QRect& rootRect);

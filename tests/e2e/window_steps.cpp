@@ -1,0 +1,84 @@
+#include "window_steps.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <optional>
+
+namespace krivona::e2e {
+
+namespace {
+constexpr int kPollMs = 25;
+}  // namespace
+
+QString SettleWindow(XDisplay& display, xcb_window_t window, const QRect& wanted,
+                     QDeadlineTimer deadline, QRect& client) {
+  QElapsedTimer sized;
+  std::optional<QRect> outer;
+  while (!deadline.hasExpired()) {
+    outer = display.OuterGeometry(window);
+    if (outer != wanted) {
+      sized.invalidate();
+    } else if (!sized.isValid()) {
+      sized.start();
+    } else if (sized.elapsed() >= 500) {
+      if (const std::optional<QRect> inner = display.ClientGeometry(window)) {
+        client = *inner;
+        return {};
+      }
+    }
+    QTest::qWait(kPollMs);
+  }
+  if (!outer) return QStringLiteral("the window has no geometry");
+  return QStringLiteral("outer geometry (%1, %2, %3 x %4), expected (%5, %6, %7 x %8)")
+      .arg(outer->x())
+      .arg(outer->y())
+      .arg(outer->width())
+      .arg(outer->height())
+      .arg(wanted.x())
+      .arg(wanted.y())
+      .arg(wanted.width())
+      .arg(wanted.height());
+}
+
+QImage StillPicture(XDisplay& display, const QRect& client, qint64 stillMs,
+                    QDeadlineTimer deadline) {
+  QImage last = display.Grab(client);
+  QElapsedTimer unchanged;
+  unchanged.start();
+  while (!deadline.hasExpired()) {
+    QTest::qWait(kPollMs);
+    const QImage now = display.Grab(client);
+    if (now != last) {
+      last = now;
+      unchanged.start();
+    } else if (unchanged.elapsed() >= stillMs) {
+      return last;
+    }
+  }
+  return {};
+}
+
+void Click(XDisplay& display, const QRect& client, QPoint at, int button) {
+  display.MovePointer(client.topLeft() + at);
+  display.PressButton(button);
+  display.ReleaseButton(button);
+}
+
+QString StartMotion(XDisplay& display, const QRect& client, QDeadlineTimer deadline) {
+  display.MovePointer(client.topLeft() + QPoint(client.width() / 2, client.height() / 2));
+  QImage shown = StillPicture(display, client, 300, deadline);
+  if (shown.isNull())
+    return QStringLiteral("the picture does not come to rest before the right click");
+  display.PressButton(3);
+  display.ReleaseButton(3);
+  for (int change = 0; change < 2; QTest::qWait(kPollMs)) {
+    if (deadline.hasExpired())
+      return QStringLiteral("the picture does not move after the right click");
+    const QImage now = display.Grab(client);
+    if (now != shown) ++change;
+    shown = now;
+  }
+  return {};
+}
+
+}  // namespace krivona::e2e

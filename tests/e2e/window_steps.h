@@ -1,0 +1,33 @@
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include "x_display.h"
+
+namespace krivona::e2e {
+
+// Waiting for what a window shows and driving it, all from outside its process: the steps that
+// the end-to-end tests share.
+
+// Waits until the window's outer rectangle has been `wanted` for half a second, then gives its
+// client area; an error instead when the deadline passes first.
+QString SettleWindow(XDisplay& display, xcb_window_t window, const QRect& wanted,
+                     QDeadlineTimer deadline, QRect& client);
+
+// The client area once it has not changed for stillMs, or a null image when the deadline
+// passes first.
+QImage StillPicture(XDisplay& display, const QRect& client, qint64 stillMs,
+                    QDeadlineTimer deadline);
+
+void Click(XDisplay& display, const QRect& client, QPoint at, int button);
+
+// A right click in the middle of the drawing, and the picture seen changing twice after it.
+QString StartMotion(XDisplay& display, const QRect& client, QDeadlineTimer deadline);
+
+}  // namespace krivona::e2e
