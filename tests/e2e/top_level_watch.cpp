@@ -2,25 +2,17 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <string>
+
+#include "x_display.h"
 
 namespace krivona::e2e {
 
 std::unique_ptr<TopLevelWatch> TopLevelWatch::Start(int displayNumber, xcb_window_t clientWindow) {
-  const std::string name = ":" + std::to_string(displayNumber);
-  int screenNumber = 0;
-  xcb_connection_t* connection = xcb_connect(name.c_str(), &screenNumber);
-  if (xcb_connection_has_error(connection)) {
-    xcb_disconnect(connection);
-    return nullptr;
-  }
-  xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection));
-  for (int i = 0; i < screenNumber && it.rem > 0; ++i) xcb_screen_next(&it);
-  if (it.rem == 0) {
-    xcb_disconnect(connection);
-    return nullptr;
-  }
-  std::unique_ptr<TopLevelWatch> watch(new TopLevelWatch(connection, it.data->root, clientWindow));
+  const ScreenConnection link = ConnectToScreen(displayNumber);
+  if (!link.connection) return nullptr;
+  xcb_connection_t* connection = link.connection;
+  std::unique_ptr<TopLevelWatch> watch(
+      new TopLevelWatch(connection, link.screen->root, clientWindow));
   const std::uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
   xcb_change_window_attributes(connection, watch->root_, XCB_CW_EVENT_MASK, &events);
   // Nothing counts until the server has taken the selection.

@@ -24,21 +24,27 @@ std::uint32_t Cardinal(const std::vector<std::uint8_t>& bytes, std::size_t index
 
 }  // namespace
 
-std::unique_ptr<XDisplay> XDisplay::Connect(int displayNumber) {
+ScreenConnection ConnectToScreen(int displayNumber) {
   const std::string name = ":" + std::to_string(displayNumber);
   int screenNumber = 0;
   xcb_connection_t* connection = xcb_connect(name.c_str(), &screenNumber);
   if (xcb_connection_has_error(connection)) {
     xcb_disconnect(connection);
-    return nullptr;
+    return {};
   }
   xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection));
   for (int i = 0; i < screenNumber && it.rem > 0; ++i) xcb_screen_next(&it);
   if (it.rem == 0) {
     xcb_disconnect(connection);
-    return nullptr;
+    return {};
   }
-  return std::unique_ptr<XDisplay>(new XDisplay(connection, it.data));
+  return {connection, it.data};
+}
+
+std::unique_ptr<XDisplay> XDisplay::Connect(int displayNumber) {
+  const ScreenConnection link = ConnectToScreen(displayNumber);
+  if (!link.connection) return nullptr;
+  return std::unique_ptr<XDisplay>(new XDisplay(link.connection, link.screen));
 }
 
 XDisplay::XDisplay(xcb_connection_t* connection, xcb_screen_t* screen)

@@ -14,6 +14,14 @@ namespace krivona::e2e {
 
 // A client connection to an X server, seen from outside the program under test: window
 // properties and geometry, synthetic input through XTest, and the screen's pixels.
+// A connection to display :displayNumber and the screen it names, or a null connection (and
+// no screen) when it cannot be made. The caller owns the connection.
+struct ScreenConnection {
+  xcb_connection_t* connection = nullptr;
+  xcb_screen_t* screen = nullptr;
+};
+ScreenConnection ConnectToScreen(int displayNumber);
+
 class XDisplay {
  public:
   // Nothing when the server cannot be reached.
