@@ -52,7 +52,12 @@ void ImageView::paintEvent(QPaintEvent* event) {
   for (const QRect& logical : event->region()) {
     const QRect exposed = DeviceRectCovering(logical, dpr);
     const QRect shown = exposed & picture;
-    if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), picture_->Image(), shown);
+    if (!shown.isEmpty()) {
+      // With a rectangular clip Qt copies the rows directly; under the region of several
+      // rectangles it blends span by span, splitting large areas across its pooled threads.
+      painter.setClipRect(shown);
+      painter.drawImage(shown.topLeft(), picture_->Image(), shown);
+    }
     // Beyond the picture's right edge, then below it.
     const QRect right(QPoint(std::max(exposed.left(), picture.right() + 1), exposed.top()),
                       exposed.bottomRight());
