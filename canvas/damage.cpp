@@ -20,6 +20,11 @@ QRect Damage::Bounds() const {
   return bounds;
 }
 
+bool Damage::Covers(const QRect& rect) const {
+  return std::any_of(Rects().begin(), Rects().end(),
+                     [&rect](const QRect& r) { return r.contains(rect); });
+}
+
 QRect Damage::Add(const QRect& rect) {
   if (rect.isEmpty()) return {};
   for (const QRect& r : Rects()) {

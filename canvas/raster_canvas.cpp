@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "bitmap.h"
+#include "changed_runs.h"
 #include "damage_sink.h"
 #include "ellipse_rows.h"
 #include "pen_footprint.h"
@@ -181,23 +182,33 @@ void RasterCanvas::StrokeLine(Point from, Point to) {
 }
 
 // Edges at x1, x2 - 1, y1 and y2 - 1; the band of an edge at e covers [e + Low(), e + High()]
-// and runs along the box grown by the same offsets, so the corners are square.
+// and runs along the box grown by the same offsets, so the corners are square. The pen covers the
+// brush, so each row is written once in its final colours: the bands that cross it, and the brush
+// between the side bands where no top or bottom band crosses it.
 void RasterCanvas::Rectangle(Coord ax1, Coord ay1, Coord ax2, Coord ay2) {
   PixelWriter pixels(target_);
   if (pixels.Empty()) return;
   const Int128 x1 = ClampCoord(std::min(ax1, ax2)), x2 = ClampCoord(std::max(ax1, ax2));
   const Int128 y1 = ClampCoord(std::min(ay1, ay2)), y2 = ClampCoord(std::max(ay1, ay2));
-  pixels.FillRect(x1, y1, x2 - 1, y2 - 1, BrushColor());
-
   const PenFootprint& pen = Footprint();
   const Int128 lo = pen.Low(), hi = pen.High();
-  const QRgb color = PenColor();
+  const QRgb penColor = PenColor(), brush = BrushColor();
   const Int128 left = x1 + lo, right = x2 - 1 + hi, top = y1 + lo, bottom = y2 - 1 + hi;
-  pixels.FillRect(x1 + lo, top, x1 + hi, bottom, color);
-  pixels.FillRect(x2 - 1 + lo, top, x2 - 1 + hi, bottom, color);
-  pixels.FillRect(left, y1 + lo, right, y1 + hi, color);
-  pixels.FillRect(left, y2 - 1 + lo, right, y2 - 1 + hi, color);
-  Record(pixels.Filled());
+  const auto inBand = [lo, hi](Int128 y, Int128 edge) { return y >= edge + lo && y <= edge + hi; };
+  ChangedRuns changes(sink_);
+  // An empty box puts its top band below its bottom one.
+  const Int128 firstRow = std::max<Int128>(std::min(top, y2 - 1 + lo), 0);
+  const Int128 lastRow = std::min<Int128>(std::max(bottom, y1 + hi), pixels.Height() - 1);
+  for (Int128 y = firstRow; y <= lastRow; ++y) {
+    const bool across = inBand(y, y1) || inBand(y, y2 - 1);
+    if (across) pixels.FillChangedSpan(y, left, right, penColor, changes);
+    if (y >= top && y <= bottom) {
+      pixels.FillChangedSpan(y, x1 + lo, x1 + hi, penColor, changes);
+      pixels.FillChangedSpan(y, x2 - 1 + lo, x2 - 1 + hi, penColor, changes);
+    }
+    if (!across && y >= y1 && y < y2)
+      pixels.FillChangedSpan(y, x1 + hi + 1, x2 - 2 + lo, brush, changes);
+  }
 }
 
 // The fill takes the pixel centres inside the inscribed ellipse; the outline those strictly
@@ -215,23 +226,23 @@ void RasterCanvas::Ellipse(Coord ax1, Coord ay1, Coord ax2, Coord ay2) {
   const EllipseRows outer(x1, y1, x2, y2, penWidth, true);
   const EllipseRows inner(x1, y1, x2, y2, -penWidth, true);
   const QRgb brush = BrushColor(), pen = PenColor();
+  ChangedRuns changes(sink_);
 
   const Int128 firstRow = std::max<Int128>(outer.FirstRow(), 0);
   const Int128 lastRow = std::min<Int128>(outer.LastRow(), pixels.Height() - 1);
   for (Int128 y = firstRow; y <= lastRow; ++y) {
     const EllipseRows::Columns inside = fill.InRow(y);
-    if (!inside.Empty()) pixels.FillSpan(y, inside.first, inside.last, brush);
+    if (!inside.Empty()) pixels.FillChangedSpan(y, inside.first, inside.last, brush, changes);
     const EllipseRows::Columns ring = outer.InRow(y);
     if (ring.Empty()) continue;
     const EllipseRows::Columns hole = inner.InRow(y);
     if (hole.Empty()) {
-      pixels.FillSpan(y, ring.first, ring.last, pen);
+      pixels.FillChangedSpan(y, ring.first, ring.last, pen, changes);
     } else {
-      pixels.FillSpan(y, ring.first, std::min(ring.last, hole.first - 1), pen);
-      pixels.FillSpan(y, std::max(ring.first, hole.last + 1), ring.last, pen);
+      pixels.FillChangedSpan(y, ring.first, std::min(ring.last, hole.first - 1), pen, changes);
+      pixels.FillChangedSpan(y, std::max(ring.first, hole.last + 1), ring.last, pen, changes);
     }
   }
-  Record(pixels.Filled());
 }
 
 void RasterCanvas::Draw(Coord x, Coord y, const Bitmap* bitmap) {

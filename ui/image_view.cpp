@@ -32,14 +32,17 @@ Bitmap& ImageView::Surface() {
 }
 
 // The rectangle that takes the change in may have grown by merging; asking for all of it keeps
-// everything asked for before.
+// everything asked for before. A change inside what is asked for already needs no request.
 void ImageView::Damaged(const QRect& pixels) {
-  update(LogicalRectCovering(requested_.Add(pixels), devicePixelRatioF()));
+  if (!requested_.Covers(pixels))
+    update(LogicalRectCovering(requested_.Add(pixels), devicePixelRatioF()));
   if (listener_ != nullptr) listener_->Damaged(pixels);
 }
 
 // Each exposed part gets the picture where the picture is and the window's colour beyond it;
-// nothing is painted twice.
+// nothing is painted twice. Each piece is painted under a clip of its own rectangle: Qt then
+// copies or fills the rows directly, where under the region of several rectangles it blends span
+// by span and splits large areas across its pooled threads.
 void ImageView::paintEvent(QPaintEvent* event) {
   requested_.Clear();
   QPainter painter(this);
@@ -49,22 +52,23 @@ void ImageView::paintEvent(QPaintEvent* event) {
   painter.setTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
   const QRect picture = picture_ ? QRect(QPoint(0, 0), picture_->Size()) : QRect();
   const QColor window = palette().color(QPalette::Window);
+  const auto fill = [&painter, &window](const QRect& part) {
+    if (part.isEmpty()) return;
+    painter.setClipRect(part);
+    painter.fillRect(part, window);
+  };
   for (const QRect& logical : event->region()) {
     const QRect exposed = DeviceRectCovering(logical, dpr);
     const QRect shown = exposed & picture;
     if (!shown.isEmpty()) {
-      // With a rectangular clip Qt copies the rows directly; under the region of several
-      // rectangles it blends span by span, splitting large areas across its pooled threads.
       painter.setClipRect(shown);
       painter.drawImage(shown.topLeft(), picture_->Image(), shown);
     }
     // Beyond the picture's right edge, then below it.
-    const QRect right(QPoint(std::max(exposed.left(), picture.right() + 1), exposed.top()),
-                      exposed.bottomRight());
-    const QRect below(QPoint(exposed.left(), std::max(exposed.top(), picture.bottom() + 1)),
-                      QPoint(std::min(exposed.right(), picture.right()), exposed.bottom()));
-    if (!right.isEmpty()) painter.fillRect(right, window);
-    if (!below.isEmpty()) painter.fillRect(below, window);
+    fill(QRect(QPoint(std::max(exposed.left(), picture.right() + 1), exposed.top()),
+               exposed.bottomRight()));
+    fill(QRect(QPoint(exposed.left(), std::max(exposed.top(), picture.bottom() + 1)),
+               QPoint(std::min(exposed.right(), picture.right()), exposed.bottom())));
   }
 }
 
