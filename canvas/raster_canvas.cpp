@@ -292,35 +292,32 @@ void RasterCanvas::CopyPart(const Bitmap& bitmap, const QRect& wanted) {
   Record(part);
 }
 
-// Each row's changed columns are found from both ends, in blocks first; only the span between the
-// first and the last changed pixel is written.
+// A row that holds no change costs one comparison; in the others the changed columns are found
+// from both ends, and only the span between the first and the last changed pixel is written.
 void RasterCanvas::CopyChangedPart(const Bitmap& bitmap, const QRect& wanted) {
   QRect part = wanted;
   const QImage source = Source(bitmap, part);
   if (part.isEmpty()) return;
   PixelWriter pixels(target_);
-  constexpr int kBlock = 16;
   const int width = part.width();
-  QRect changed;
+  const auto bytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+  int left = width, right = -1, top = -1, bottom = -1;
   for (int y = part.top(); y <= part.bottom(); ++y) {
     const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(y)) + part.left();
     QRgb* to = pixels.Row(y) + part.left();
+    if (std::memcmp(from, to, bytes) == 0) continue;
     int first = 0;
-    while (first + kBlock <= width &&
-           std::memcmp(from + first, to + first, kBlock * sizeof(QRgb)) == 0)
-      first += kBlock;
-    while (first < width && from[first] == to[first]) ++first;
-    if (first == width) continue;
+    while (from[first] == to[first]) ++first;
     int last = width - 1;
-    while (last - kBlock >= first && std::memcmp(from + last - kBlock + 1, to + last - kBlock + 1,
-                                                 kBlock * sizeof(QRgb)) == 0)
-      last -= kBlock;
     while (from[last] == to[last]) --last;
     std::memcpy(to + first, from + first,
                 static_cast<std::size_t>(last - first + 1) * sizeof(QRgb));
-    changed |= QRect(part.left() + first, y, last - first + 1, 1);
+    left = std::min(left, first);
+    right = std::max(right, last);
+    if (top < 0) top = y;
+    bottom = y;
   }
-  Record(changed);
+  if (top >= 0) Record(QRect(QPoint(part.left() + left, top), QPoint(part.left() + right, bottom)));
 }
 
 }  // namespace krivona

@@ -31,12 +31,34 @@ Bitmap& ImageView::Surface() {
   return *picture_;
 }
 
-// The rectangle that takes the change in may have grown by merging; asking for all of it keeps
-// everything asked for before. A change inside what is asked for already needs no request.
 void ImageView::Damaged(const QRect& pixels) {
-  if (!requested_.Covers(pixels))
-    update(LogicalRectCovering(requested_.Add(pixels), devicePixelRatioF()));
   if (listener_ != nullptr) listener_->Damaged(pixels);
+  // Qt ignores a request for what lies beyond the widget.
+  const QRect shown = LogicalRectCovering(pixels, devicePixelRatioF()) & rect();
+  if (shown.isEmpty() || changed_.Covers(pixels)) return;
+  changed_.Add(pixels);
+  if (requestIncomplete_) return;
+  // The window's next repaint starts with an update request to it, and Qt paints what it has
+  // been asked for by then.
+  if (watched_ != window()) {
+    if (watched_) watched_->removeEventFilter(this);
+    watched_ = window();
+    watched_->installEventFilter(this);
+  }
+  update(shown);
+  requestIncomplete_ = true;
+}
+
+void ImageView::RequestChanged() {
+  const qreal dpr = devicePixelRatioF();
+  for (const QRect& r : changed_.Rects()) update(LogicalRectCovering(r, dpr));
+  requestIncomplete_ = false;
+}
+
+bool ImageView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == watched_ && event->type() == QEvent::UpdateRequest && requestIncomplete_)
+    RequestChanged();
+  return false;
 }
 
 // Each exposed part gets the picture where the picture is and the window's colour beyond it;
@@ -44,7 +66,10 @@ void ImageView::Damaged(const QRect& pixels) {
 // copies or fills the rows directly, where under the region of several rectangles it blends span
 // by span and splits large areas across its pooled threads.
 void ImageView::paintEvent(QPaintEvent* event) {
-  requested_.Clear();
+  // A paint that Qt started for some other reason (an expose) may come before the request is
+  // complete: what it leaves out is asked for again.
+  if (requestIncomplete_) RequestChanged();
+  changed_.Clear();
   QPainter painter(this);
   // Undo the painter's scaling to device pixels so the picture is copied pixel for pixel, not
   // resampled; Qt treats the product of the two scales as no scale at all.
