@@ -16,8 +16,8 @@ constexpr int TilesFor(int pixels, int tile) {
 void DirtyTiles::Reset(QSize size) {
   if (size != size_) {
     size_ = size;
-    columns_ = size.isEmpty() ? 0 : TilesFor(size.width(), kTile);
-    rows_ = size.isEmpty() ? 0 : TilesFor(size.height(), kTile);
+    columns_ = size.isEmpty() ? 0 : TilesFor(size.width(), tile_);
+    rows_ = size.isEmpty() ? 0 : TilesFor(size.height(), tile_);
     wordsPerRow_ = TilesFor(columns_, kWordBits);
     bits_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(wordsPerRow_), 0);
     firstRow_ = 0;
@@ -28,10 +28,11 @@ void DirtyTiles::Reset(QSize size) {
 }
 
 void DirtyTiles::Add(const QRect& pixels) {
-  const QRect part = pixels & QRect(QPoint(0, 0), size_);
-  if (part.isEmpty()) return;
-  const int firstColumn = part.left() / kTile, lastColumn = part.right() / kTile;
-  const int firstRow = part.top() / kTile, lastRow = part.bottom() / kTile;
+  const int left = std::max(pixels.left(), 0), right = std::min(pixels.right(), size_.width() - 1);
+  const int top = std::max(pixels.top(), 0), bottom = std::min(pixels.bottom(), size_.height() - 1);
+  if (left > right || top > bottom) return;
+  const int firstColumn = left / tile_, lastColumn = right / tile_;
+  const int firstRow = top / tile_, lastRow = bottom / tile_;
   const int firstWord = firstColumn / kWordBits, lastWord = lastColumn / kWordBits;
   for (int row = firstRow; row <= lastRow; ++row) {
     Word* words = RowWords(row);

@@ -12,7 +12,8 @@ namespace krivona {
 // rest of those tiles. Adding and clearing never allocate; only a new image size does.
 class DirtyTiles {
  public:
-  static constexpr int kTile = 16;
+  // Tiles `tile` pixels wide and high.
+  explicit DirtyTiles(int tile) : tile_(tile) {}
 
   // An empty region of an image of `size`.
   void Reset(QSize size);
@@ -41,6 +42,7 @@ class DirtyTiles {
   // run at or after `column`, or false when there is none.
   bool NextRun(int row, int column, int& first, int& last) const;
 
+  int tile_;
   QSize size_;
   int columns_ = 0;
   int rows_ = 0;
@@ -57,7 +59,7 @@ void DirtyTiles::ForEachRun(Visit&& visit) const {
     int first = 0;
     int last = -1;
     while (NextRun(row, last + 1, first, last)) {
-      const QRect tiles(first * kTile, row * kTile, (last - first + 1) * kTile, kTile);
+      const QRect tiles(first * tile_, row * tile_, (last - first + 1) * tile_, tile_);
       visit(tiles & QRect(QPoint(0, 0), size_));
     }
   }

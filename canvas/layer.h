@@ -44,7 +44,8 @@ class Layer {
   std::unique_ptr<Bitmap> picture_;
   // Sized to the picture at each save; the surface's changes since count while the two sizes
   // agree.
-  DirtyTiles differs_;
+  static constexpr int kTile = 16;
+  DirtyTiles differs_{kTile};
   bool paintingOver_ = false;
 };
 

@@ -1,6 +1,8 @@
 #include "pixel_writer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "changed_runs.h"
 
@@ -36,19 +38,31 @@ void PixelWriter::FillSpan(Int128 y, Int128 first, Int128 last, QRgb color) {
 
 namespace {
 
-constexpr int kChunk = 8;
+// Four pixels at once, in the vector registers of whatever machine the compiler targets.
+using Lanes = std::uint32_t __attribute__((vector_size(16)));
+constexpr int kLanes = 4;
+constexpr int kChunk = 16;
 
-// Whether all kChunk pixels from p hold `color`, and whether none does; both without a branch
-// per pixel, so that the compiler can compare a chunk at once.
+Lanes Load(const QRgb* p) {
+  Lanes lanes;
+  std::memcpy(&lanes, p, sizeof lanes);
+  return lanes;
+}
+
+bool AnyLane(Lanes lanes) {
+  return (lanes[0] | lanes[1] | lanes[2] | lanes[3]) != 0;
+}
+
+// Whether all kChunk pixels from p hold `color`, and whether none does.
 bool AllAre(const QRgb* p, QRgb color) {
-  QRgb differs = 0;
-  for (int i = 0; i < kChunk; ++i) differs |= p[i] ^ color;
-  return differs == 0;
+  Lanes differs{};
+  for (int i = 0; i < kChunk; i += kLanes) differs |= Load(p + i) ^ color;
+  return !AnyLane(differs);
 }
 bool NoneIs(const QRgb* p, QRgb color) {
-  bool some = false;
-  for (int i = 0; i < kChunk; ++i) some |= p[i] == color;
-  return !some;
+  Lanes same{};
+  for (int i = 0; i < kChunk; i += kLanes) same |= reinterpret_cast<Lanes>(Load(p + i) == color);
+  return !AnyLane(same);
 }
 
 }  // namespace

@@ -27,19 +27,20 @@ Bitmap& ImageView::Surface() {
   if (!picture_) {
     picture_ = std::make_unique<Bitmap>(DeviceWidth(), DeviceHeight());
     picture_->GetCanvas().SetDamageSink(this);
+    changed_.Reset(picture_->Size());
   }
   return *picture_;
 }
 
 void ImageView::Damaged(const QRect& pixels) {
   if (listener_ != nullptr) listener_->Damaged(pixels);
-  // Qt ignores a request for what lies beyond the widget.
-  const QRect shown = LogicalRectCovering(pixels, devicePixelRatioF()) & rect();
-  if (shown.isEmpty() || changed_.Covers(pixels)) return;
   changed_.Add(pixels);
+  changedBounds_ = changedBounds_.isEmpty() ? pixels : changedBounds_.united(pixels);
   if (requestIncomplete_) return;
   // The window's next repaint starts with an update request to it, and Qt paints what it has
-  // been asked for by then.
+  // been asked for by then. Qt ignores a request for what lies beyond the widget.
+  const QRect shown = LogicalRectCovering(pixels, devicePixelRatioF()) & rect();
+  if (shown.isEmpty()) return;
   if (watched_ != window()) {
     if (watched_) watched_->removeEventFilter(this);
     watched_ = window();
@@ -51,7 +52,8 @@ void ImageView::Damaged(const QRect& pixels) {
 
 void ImageView::RequestChanged() {
   const qreal dpr = devicePixelRatioF();
-  for (const QRect& r : changed_.Rects()) update(LogicalRectCovering(r, dpr));
+  changed_.ForEachRun(
+      [this, dpr](const QRect& run) { update(LogicalRectCovering(run & changedBounds_, dpr)); });
   requestIncomplete_ = false;
 }
 
@@ -70,6 +72,7 @@ void ImageView::paintEvent(QPaintEvent* event) {
   // complete: what it leaves out is asked for again.
   if (requestIncomplete_) RequestChanged();
   changed_.Clear();
+  changedBounds_ = QRect();
   QPainter painter(this);
   // Undo the painter's scaling to device pixels so the picture is copied pixel for pixel, not
   // resampled; Qt treats the product of the two scales as no scale at all.

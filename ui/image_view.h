@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "bitmap.h"
-#include "damage.h"
 #include "damage_sink.h"
+#include "dirty_tiles.h"
 
 namespace krivona {
 
@@ -56,10 +56,13 @@ class ImageView : public QWidget, private DamageSink {
 
   std::unique_ptr<Bitmap> picture_;
   DamageSink* listener_ = nullptr;
-  // What changed since the last paint, in a few rectangles, so that Qt's region of the repaint
-  // stays short; and whether Qt has been asked for a repaint but not yet told of all of it.
-  static constexpr std::size_t kRequestedRects = 12;
-  Damage changed_{kRequestedRects};
+  // What changed since the last paint, in tiles large enough that Qt's region of the repaint
+  // stays a few dozen rectangles; and whether Qt has been asked for a repaint but not yet told of
+  // all of it.
+  static constexpr int kRepaintTile = 32;
+  DirtyTiles changed_{kRepaintTile};
+  // The box of those changes, which trims the tiles at the edges.
+  QRect changedBounds_;
   bool requestIncomplete_ = false;
   // The window whose repaints this widget watches.
   QPointer<QWidget> watched_;
