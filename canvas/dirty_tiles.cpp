@@ -31,8 +31,8 @@ void DirtyTiles::Add(const QRect& pixels) {
   const int left = std::max(pixels.left(), 0), right = std::min(pixels.right(), size_.width() - 1);
   const int top = std::max(pixels.top(), 0), bottom = std::min(pixels.bottom(), size_.height() - 1);
   if (left > right || top > bottom) return;
-  const int firstColumn = left / tile_, lastColumn = right / tile_;
-  const int firstRow = top / tile_, lastRow = bottom / tile_;
+  const int firstColumn = left >> shift_, lastColumn = right >> shift_;
+  const int firstRow = top >> shift_, lastRow = bottom >> shift_;
   const int firstWord = firstColumn / kWordBits, lastWord = lastColumn / kWordBits;
   for (int row = firstRow; row <= lastRow; ++row) {
     Word* words = RowWords(row);

@@ -12,8 +12,8 @@ namespace krivona {
 // rest of those tiles. Adding and clearing never allocate; only a new image size does.
 class DirtyTiles {
  public:
-  // Tiles `tile` pixels wide and high.
-  explicit DirtyTiles(int tile) : tile_(tile) {}
+  // Tiles 2^shift pixels wide and high.
+  explicit DirtyTiles(int shift) : shift_(shift), tile_(1 << shift) {}
 
   // An empty region of an image of `size`.
   void Reset(QSize size);
@@ -42,6 +42,7 @@ class DirtyTiles {
   // run at or after `column`, or false when there is none.
   bool NextRun(int row, int column, int& first, int& last) const;
 
+  int shift_;
   int tile_;
   QSize size_;
   int columns_ = 0;

@@ -44,8 +44,8 @@ class Layer {
   std::unique_ptr<Bitmap> picture_;
   // Sized to the picture at each save; the surface's changes since count while the two sizes
   // agree.
-  static constexpr int kTile = 16;
-  DirtyTiles differs_{kTile};
+  // Tiles of 16 pixels.
+  DirtyTiles differs_{4};
   bool paintingOver_ = false;
 };
 

@@ -41,6 +41,9 @@ namespace {
 // Four pixels at once, in the vector registers of whatever machine the compiler targets.
 using Lanes = std::uint32_t __attribute__((vector_size(16)));
 constexpr int kLanes = 4;
+// Long stretches that hold the colour are passed over in large chunks, runs that do not in
+// smaller ones.
+constexpr int kSkip = 64;
 constexpr int kChunk = 16;
 
 Lanes Load(const QRgb* p) {
@@ -53,10 +56,10 @@ bool AnyLane(Lanes lanes) {
   return (lanes[0] | lanes[1] | lanes[2] | lanes[3]) != 0;
 }
 
-// Whether all kChunk pixels from p hold `color`, and whether none does.
+// Whether all kSkip pixels from p hold `color`, and whether none of kChunk pixels does.
 bool AllAre(const QRgb* p, QRgb color) {
   Lanes differs{};
-  for (int i = 0; i < kChunk; i += kLanes) differs |= Load(p + i) ^ color;
+  for (int i = 0; i < kSkip; i += kLanes) differs |= Load(p + i) ^ color;
   return !AnyLane(differs);
 }
 bool NoneIs(const QRgb* p, QRgb color) {
@@ -81,7 +84,7 @@ void PixelWriter::FillChangedSpan(Int128 y, Int128 first, Int128 last, QRgb colo
   QRgb* row = Row(rowIndex);
   int x = static_cast<int>(first);
   while (x < end) {
-    while (x + kChunk <= end && AllAre(row + x, stored)) x += kChunk;
+    while (x + kSkip <= end && AllAre(row + x, stored)) x += kSkip;
     while (x < end && row[x] == stored) ++x;
     if (x == end) return;
     const int runFirst = x;

@@ -59,8 +59,8 @@ class ImageView : public QWidget, private DamageSink {
   // What changed since the last paint, in tiles large enough that Qt's region of the repaint
   // stays a few dozen rectangles; and whether Qt has been asked for a repaint but not yet told of
   // all of it.
-  static constexpr int kRepaintTile = 32;
-  DirtyTiles changed_{kRepaintTile};
+  // Tiles of 32 pixels.
+  DirtyTiles changed_{5};
   // The box of those changes, which trims the tiles at the edges.
   QRect changedBounds_;
   bool requestIncomplete_ = false;
