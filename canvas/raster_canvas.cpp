@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 #include "bitmap.h"
 #include "changed_runs.h"
@@ -45,6 +46,22 @@ void Stamp(PixelWriter& pixels, const PenFootprint& pen, std::int64_t x, std::in
   }
 }
 
+bool FullyInside(const PixelWriter& pixels, const PenFootprint& pen, std::int64_t x,
+                 std::int64_t y) {
+  return x + pen.Low() >= 0 && x + pen.High() < pixels.Width() && y + pen.Low() >= 0 &&
+         y + pen.High() < pixels.Height();
+}
+
+// The pixels of a footprint at (x, y), inside the image, that the footprint a step before did not
+// cover.
+void StampMoved(PixelWriter& pixels, std::span<const PenFootprint::Piece> moved, std::int64_t x,
+                std::int64_t y, QRgb color) {
+  for (const PenFootprint::Piece& piece : moved) {
+    QRgb* row = pixels.Row(static_cast<int>(y + piece.dy)) + x;
+    std::fill(row + piece.first, row + piece.last + 1, color);
+  }
+}
+
 }  // namespace
 
 const PenFootprint& RasterCanvas::Footprint() {
@@ -83,12 +100,22 @@ void RasterCanvas::StrokeLine(Point from, Point to) {
   const Int128 firstVisible = -pen.High(), minorLastVisible = minorSize - 1 - pen.Low();
   const Int128 majorLastVisible = majorSize - 1 - pen.Low();
 
+  // A footprint whole inside the image, one step from the last one that was, needs only the
+  // pixels that one left out: a stroke is one colour.
+  bool lastInside = false;
+  std::int64_t lastX = 0, lastY = 0;
   auto plot = [&](std::int64_t major, std::int64_t minor) {
-    if (xMajor) {
-      Stamp(pixels, pen, major, minor, color);
+    const std::int64_t x = xMajor ? major : minor, y = xMajor ? minor : major;
+    const bool inside = pen.HasMoves() && FullyInside(pixels, pen, x, y);
+    const std::int64_t mx = x - lastX, my = y - lastY;
+    if (inside && lastInside && mx >= -1 && mx <= 1 && my >= -1 && my <= 1 && (mx | my) != 0) {
+      StampMoved(pixels, pen.Moved(static_cast<int>(mx), static_cast<int>(my)), x, y, color);
     } else {
-      Stamp(pixels, pen, minor, major, color);
+      Stamp(pixels, pen, x, y, color);
     }
+    lastInside = inside;
+    lastX = x;
+    lastY = y;
   };
   // The box of the footprints at two points of the line (and all between), clipped.
   const QRect image(0, 0, pixels.Width(), pixels.Height());
