@@ -22,6 +22,8 @@ class Damage {
   // The smallest rectangle that holds the whole region.
   QRect Bounds() const;
 
+  // Whether one rectangle of the list holds `rect` already.
+  bool Covers(const QRect& rect) const;
   // Returns the rectangle of the list that now holds `rect` (empty when `rect` is).
   QRect Add(const QRect& rect);
   void Clear() { count_ = 0; }

@@ -10,21 +10,23 @@ void Layer::Save(const Bitmap* surface, QSize size) {
     // only differs_ is copied into them.
     picture_ = std::make_unique<Bitmap>(old->TakePixels());
     old.reset();
-    for (const QRect& part : differs_.Rects()) picture_->GetCanvas().CopyPart(*surface, part);
+    differs_.ForEachRun([&](const QRect& part) { picture_->GetCanvas().CopyPart(*surface, part); });
   } else {
     old.reset();
     picture_ = std::make_unique<Bitmap>(size.width(), size.height());
     picture_->GetCanvas().Draw(0, 0, surface);
   }
-  differs_.Clear();
+  differs_.Reset(size);
 }
 
 void Layer::PaintOver(Bitmap& surface) {
   if (!picture_) return;
   if (CopiesChangesWith(surface)) {
     // The copies are changes of the surface too and come back through SurfaceChanged().
-    const Damage parts = differs_;
-    for (const QRect& part : parts.Rects()) surface.GetCanvas().CopyChangedPart(*picture_, part);
+    paintingOver_ = true;
+    differs_.ForEachRun(
+        [&](const QRect& part) { surface.GetCanvas().CopyChangedPart(*picture_, part); });
+    paintingOver_ = false;
   } else {
     surface.GetCanvas().Draw(0, 0, picture_.get());
   }

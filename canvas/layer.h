@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "bitmap.h"
-#include "damage.h"
+#include "dirty_tiles.h"
 
 namespace krivona {
 
@@ -22,7 +22,10 @@ class Layer {
   // The saved picture, or nullptr before the first save and after Release().
   const Bitmap* Picture() const { return picture_.get(); }
 
-  void SurfaceChanged(const QRect& pixels) { differs_.Add(pixels); }
+  // Changes that this layer's own painting back reports are copies of it and are left out.
+  void SurfaceChanged(const QRect& pixels) {
+    if (!paintingOver_) differs_.Add(pixels);
+  }
 
   // Replaces the picture by a new bitmap of `size` that holds the surface (absent: nothing)
   // clipped to it and is white beyond it. The new bitmap may take over the old one's pixels.
@@ -39,7 +42,11 @@ class Layer {
 
   LayerCopies copies_;
   std::unique_ptr<Bitmap> picture_;
-  Damage differs_;
+  // Sized to the picture at each save; the surface's changes since count while the two sizes
+  // agree.
+  // Tiles of 16 pixels.
+  DirtyTiles differs_{4};
+  bool paintingOver_ = false;
 };
 
 }  // namespace krivona

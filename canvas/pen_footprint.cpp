@@ -8,6 +8,7 @@ namespace krivona {
 namespace {
 
 constexpr int kCachedWidthLimit = 4096;
+constexpr int kMovesWidthLimit = 64;
 
 long long IntegerSqrt(long long n) {
   long long r = std::llround(std::sqrt(static_cast<long double>(n)));
@@ -28,6 +29,34 @@ PenFootprint::PenFootprint(int width) : requestedWidth_(width) {
   high_ = (width - 1) / 2;
   if (width <= kCachedWidthLimit) {
     for (int dy = low_; dy <= high_; ++dy) rows_.push_back(ComputeRowSpan(dy));
+  }
+  if (width <= kMovesWidthLimit) ComputeMoves();
+}
+
+// A pixel at offset (c, dy) from the new point lies at (c + mx, dy + my) from the old one; the
+// part of each row that the old footprint's row there covers is left out, which leaves at most
+// one piece on either side.
+void PenFootprint::ComputeMoves() {
+  for (int mx = -1; mx <= 1; ++mx) {
+    for (int my = -1; my <= 1; ++my) {
+      if (mx == 0 && my == 0) continue;
+      std::vector<Piece>& pieces = moved_[MoveIndex(mx, my)];
+      for (int dy = low_; dy <= high_; ++dy) {
+        const Span now = RowSpan(dy);
+        if (now.first > now.last) continue;
+        const int oldRow = dy + my;
+        const Span old = oldRow >= low_ && oldRow <= high_ ? RowSpan(oldRow) : Span{1, 0};
+        if (old.first > old.last) {
+          pieces.push_back({dy, now.first, now.last});
+          continue;
+        }
+        const int coveredFirst = old.first - mx, coveredLast = old.last - mx;
+        if (now.first < coveredFirst)
+          pieces.push_back({dy, now.first, std::min(now.last, coveredFirst - 1)});
+        if (now.last > coveredLast)
+          pieces.push_back({dy, std::max(now.first, coveredLast + 1), now.last});
+      }
+    }
   }
 }
 

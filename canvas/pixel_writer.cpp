@@ -1,6 +1,10 @@
 #include "pixel_writer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "changed_runs.h"
 
 namespace krivona {
 
@@ -28,24 +32,67 @@ void PixelWriter::FillSpan(Int128 y, Int128 first, Int128 last, QRgb color) {
   first = std::max<Int128>(first, 0);
   last = std::min<Int128>(last, width_ - 1);
   if (first > last) return;
-  const int row = static_cast<int>(y), from = static_cast<int>(first), to = static_cast<int>(last);
-  std::fill(Row(row) + from, Row(row) + to + 1, Opaque(color));
-  if (right_ < left_) {
-    left_ = from;
-    right_ = to;
-    top_ = bottom_ = row;
-    return;
-  }
-  left_ = std::min(left_, from);
-  right_ = std::max(right_, to);
-  top_ = std::min(top_, row);
-  bottom_ = std::max(bottom_, row);
+  QRgb* row = Row(static_cast<int>(y));
+  std::fill(row + static_cast<int>(first), row + static_cast<int>(last) + 1, Opaque(color));
 }
 
-void PixelWriter::FillRect(Int128 left, Int128 top, Int128 right, Int128 bottom, QRgb color) {
-  top = std::max<Int128>(top, 0);
-  bottom = std::min<Int128>(bottom, height_ - 1);
-  for (Int128 y = top; y <= bottom; ++y) FillSpan(y, left, right, color);
+namespace {
+
+// Four pixels at once, in the vector registers of whatever machine the compiler targets.
+using Lanes = std::uint32_t __attribute__((vector_size(16)));
+constexpr int kLanes = 4;
+// Long stretches that hold the colour are passed over in large chunks, runs that do not in
+// smaller ones.
+constexpr int kSkip = 64;
+constexpr int kChunk = 16;
+
+Lanes Load(const QRgb* p) {
+  Lanes lanes;
+  std::memcpy(&lanes, p, sizeof lanes);
+  return lanes;
+}
+
+bool AnyLane(Lanes lanes) {
+  return (lanes[0] | lanes[1] | lanes[2] | lanes[3]) != 0;
+}
+
+// Whether all kSkip pixels from p hold `color`, and whether none of kChunk pixels does.
+bool AllAre(const QRgb* p, QRgb color) {
+  Lanes differs{};
+  for (int i = 0; i < kSkip; i += kLanes) differs |= Load(p + i) ^ color;
+  return !AnyLane(differs);
+}
+bool NoneIs(const QRgb* p, QRgb color) {
+  Lanes same{};
+  for (int i = 0; i < kChunk; i += kLanes) same |= reinterpret_cast<Lanes>(Load(p + i) == color);
+  return !AnyLane(same);
+}
+
+}  // namespace
+
+// Runs of differing pixels are found a chunk at a time where the row allows: past pixels that
+// hold the colour already, then along the pixels that do not.
+void PixelWriter::FillChangedSpan(Int128 y, Int128 first, Int128 last, QRgb color,
+                                  ChangedRuns& changes) {
+  if (y < 0 || y >= height_) return;
+  first = std::max<Int128>(first, 0);
+  last = std::min<Int128>(last, width_ - 1);
+  if (first > last) return;
+  const int rowIndex = static_cast<int>(y);
+  const int end = static_cast<int>(last) + 1;
+  const QRgb stored = Opaque(color);
+  QRgb* row = Row(rowIndex);
+  int x = static_cast<int>(first);
+  while (x < end) {
+    while (x + kSkip <= end && AllAre(row + x, stored)) x += kSkip;
+    while (x < end && row[x] == stored) ++x;
+    if (x == end) return;
+    const int runFirst = x;
+    while (x + kChunk <= end && NoneIs(row + x, stored)) x += kChunk;
+    while (x < end && row[x] != stored) ++x;
+    std::fill(row + runFirst, row + x, stored);
+    changes.Add(rowIndex, runFirst, x - 1);
+  }
 }
 
 }  // namespace krivona

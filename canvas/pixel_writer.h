@@ -7,6 +7,10 @@
 #include "wide_math.h"
 
 namespace krivona {
+class ChangedRuns;
+}
+
+namespace krivona {
 
 // Direct scanline access to a 32-bit image for the rasterisers: every write is clipped to the
 // image here, so callers may pass spans that reach arbitrarily far outside it.
@@ -23,10 +27,8 @@ class PixelWriter {
 
   // Columns first..last (inclusive) of row y.
   void FillSpan(Int128 y, Int128 first, Int128 last, QRgb color);
-  // The box of every pixel the two fills above wrote (Row() writes are not counted).
-  QRect Filled() const { return QRect(QPoint(left_, top_), QPoint(right_, bottom_)); }
-  // Columns left..right of rows top..bottom, all inclusive.
-  void FillRect(Int128 left, Int128 top, Int128 right, Int128 bottom, QRgb color);
+  // The same, writing only the pixels that differ from `color`, whose runs go to `changes`.
+  void FillChangedSpan(Int128 y, Int128 first, Int128 last, QRgb color, ChangedRuns& changes);
 
   // The stored form of a colour: 32-bit formats without alpha still keep the alpha byte opaque.
   static QRgb Opaque(QRgb color) { return color | 0xFF000000u; }
@@ -36,7 +38,6 @@ class PixelWriter {
   qsizetype bytesPerLine_ = 0;
   int width_ = 0;
   int height_ = 0;
-  int left_ = 0, top_ = 0, right_ = -1, bottom_ = -1;
 };
 
 }  // namespace krivona

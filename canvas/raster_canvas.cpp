@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 #include "bitmap.h"
+#include "changed_runs.h"
 #include "damage_sink.h"
 #include "ellipse_rows.h"
 #include "pen_footprint.h"
@@ -41,6 +43,22 @@ void Stamp(PixelWriter& pixels, const PenFootprint& pen, std::int64_t x, std::in
   for (int dy = firstDy; dy <= lastDy; ++dy) {
     const PenFootprint::Span span = pen.RowSpan(dy);
     pixels.FillSpan(y + dy, x + span.first, x + span.last, color);
+  }
+}
+
+bool FullyInside(const PixelWriter& pixels, const PenFootprint& pen, std::int64_t x,
+                 std::int64_t y) {
+  return x + pen.Low() >= 0 && x + pen.High() < pixels.Width() && y + pen.Low() >= 0 &&
+         y + pen.High() < pixels.Height();
+}
+
+// The pixels of a footprint at (x, y), inside the image, that the footprint a step before did not
+// cover.
+void StampMoved(PixelWriter& pixels, std::span<const PenFootprint::Piece> moved, std::int64_t x,
+                std::int64_t y, QRgb color) {
+  for (const PenFootprint::Piece& piece : moved) {
+    QRgb* row = pixels.Row(static_cast<int>(y + piece.dy)) + x;
+    std::fill(row + piece.first, row + piece.last + 1, color);
   }
 }
 
@@ -82,12 +100,22 @@ void RasterCanvas::StrokeLine(Point from, Point to) {
   const Int128 firstVisible = -pen.High(), minorLastVisible = minorSize - 1 - pen.Low();
   const Int128 majorLastVisible = majorSize - 1 - pen.Low();
 
+  // A footprint whole inside the image, one step from the last one that was, needs only the
+  // pixels that one left out: a stroke is one colour.
+  bool lastInside = false;
+  std::int64_t lastX = 0, lastY = 0;
   auto plot = [&](std::int64_t major, std::int64_t minor) {
-    if (xMajor) {
-      Stamp(pixels, pen, major, minor, color);
+    const std::int64_t x = xMajor ? major : minor, y = xMajor ? minor : major;
+    const bool inside = pen.HasMoves() && FullyInside(pixels, pen, x, y);
+    const std::int64_t mx = x - lastX, my = y - lastY;
+    if (inside && lastInside && mx >= -1 && mx <= 1 && my >= -1 && my <= 1 && (mx | my) != 0) {
+      StampMoved(pixels, pen.Moved(static_cast<int>(mx), static_cast<int>(my)), x, y, color);
     } else {
-      Stamp(pixels, pen, minor, major, color);
+      Stamp(pixels, pen, x, y, color);
     }
+    lastInside = inside;
+    lastX = x;
+    lastY = y;
   };
   // The box of the footprints at two points of the line (and all between), clipped.
   const QRect image(0, 0, pixels.Width(), pixels.Height());
@@ -181,23 +209,33 @@ void RasterCanvas::StrokeLine(Point from, Point to) {
 }
 
 // Edges at x1, x2 - 1, y1 and y2 - 1; the band of an edge at e covers [e + Low(), e + High()]
-// and runs along the box grown by the same offsets, so the corners are square.
+// and runs along the box grown by the same offsets, so the corners are square. The pen covers the
+// brush, so each row is written once in its final colours: the bands that cross it, and the brush
+// between the side bands where no top or bottom band crosses it.
 void RasterCanvas::Rectangle(Coord ax1, Coord ay1, Coord ax2, Coord ay2) {
   PixelWriter pixels(target_);
   if (pixels.Empty()) return;
   const Int128 x1 = ClampCoord(std::min(ax1, ax2)), x2 = ClampCoord(std::max(ax1, ax2));
   const Int128 y1 = ClampCoord(std::min(ay1, ay2)), y2 = ClampCoord(std::max(ay1, ay2));
-  pixels.FillRect(x1, y1, x2 - 1, y2 - 1, BrushColor());
-
   const PenFootprint& pen = Footprint();
   const Int128 lo = pen.Low(), hi = pen.High();
-  const QRgb color = PenColor();
+  const QRgb penColor = PenColor(), brush = BrushColor();
   const Int128 left = x1 + lo, right = x2 - 1 + hi, top = y1 + lo, bottom = y2 - 1 + hi;
-  pixels.FillRect(x1 + lo, top, x1 + hi, bottom, color);
-  pixels.FillRect(x2 - 1 + lo, top, x2 - 1 + hi, bottom, color);
-  pixels.FillRect(left, y1 + lo, right, y1 + hi, color);
-  pixels.FillRect(left, y2 - 1 + lo, right, y2 - 1 + hi, color);
-  Record(pixels.Filled());
+  const auto inBand = [lo, hi](Int128 y, Int128 edge) { return y >= edge + lo && y <= edge + hi; };
+  ChangedRuns changes(sink_);
+  // An empty box puts its top band below its bottom one.
+  const Int128 firstRow = std::max<Int128>(std::min(top, y2 - 1 + lo), 0);
+  const Int128 lastRow = std::min<Int128>(std::max(bottom, y1 + hi), pixels.Height() - 1);
+  for (Int128 y = firstRow; y <= lastRow; ++y) {
+    const bool across = inBand(y, y1) || inBand(y, y2 - 1);
+    if (across) pixels.FillChangedSpan(y, left, right, penColor, changes);
+    if (y >= top && y <= bottom) {
+      pixels.FillChangedSpan(y, x1 + lo, x1 + hi, penColor, changes);
+      pixels.FillChangedSpan(y, x2 - 1 + lo, x2 - 1 + hi, penColor, changes);
+    }
+    if (!across && y >= y1 && y < y2)
+      pixels.FillChangedSpan(y, x1 + hi + 1, x2 - 2 + lo, brush, changes);
+  }
 }
 
 // The fill takes the pixel centres inside the inscribed ellipse; the outline those strictly
@@ -215,23 +253,23 @@ void RasterCanvas::Ellipse(Coord ax1, Coord ay1, Coord ax2, Coord ay2) {
   const EllipseRows outer(x1, y1, x2, y2, penWidth, true);
   const EllipseRows inner(x1, y1, x2, y2, -penWidth, true);
   const QRgb brush = BrushColor(), pen = PenColor();
+  ChangedRuns changes(sink_);
 
   const Int128 firstRow = std::max<Int128>(outer.FirstRow(), 0);
   const Int128 lastRow = std::min<Int128>(outer.LastRow(), pixels.Height() - 1);
   for (Int128 y = firstRow; y <= lastRow; ++y) {
     const EllipseRows::Columns inside = fill.InRow(y);
-    if (!inside.Empty()) pixels.FillSpan(y, inside.first, inside.last, brush);
+    if (!inside.Empty()) pixels.FillChangedSpan(y, inside.first, inside.last, brush, changes);
     const EllipseRows::Columns ring = outer.InRow(y);
     if (ring.Empty()) continue;
     const EllipseRows::Columns hole = inner.InRow(y);
     if (hole.Empty()) {
-      pixels.FillSpan(y, ring.first, ring.last, pen);
+      pixels.FillChangedSpan(y, ring.first, ring.last, pen, changes);
     } else {
-      pixels.FillSpan(y, ring.first, std::min(ring.last, hole.first - 1), pen);
-      pixels.FillSpan(y, std::max(ring.first, hole.last + 1), ring.last, pen);
+      pixels.FillChangedSpan(y, ring.first, std::min(ring.last, hole.first - 1), pen, changes);
+      pixels.FillChangedSpan(y, std::max(ring.first, hole.last + 1), ring.last, pen, changes);
     }
   }
-  Record(pixels.Filled());
 }
 
 void RasterCanvas::Draw(Coord x, Coord y, const Bitmap* bitmap) {
@@ -281,35 +319,32 @@ void RasterCanvas::CopyPart(const Bitmap& bitmap, const QRect& wanted) {
   Record(part);
 }
 
-// Each row's changed columns are found from both ends, in blocks first; only the span between the
-// first and the last changed pixel is written.
+// A row that holds no change costs one comparison; in the others the changed columns are found
+// from both ends, and only the span between the first and the last changed pixel is written.
 void RasterCanvas::CopyChangedPart(const Bitmap& bitmap, const QRect& wanted) {
   QRect part = wanted;
   const QImage source = Source(bitmap, part);
   if (part.isEmpty()) return;
   PixelWriter pixels(target_);
-  constexpr int kBlock = 16;
   const int width = part.width();
-  QRect changed;
+  const auto bytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+  int left = width, right = -1, top = -1, bottom = -1;
   for (int y = part.top(); y <= part.bottom(); ++y) {
     const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(y)) + part.left();
     QRgb* to = pixels.Row(y) + part.left();
+    if (std::memcmp(from, to, bytes) == 0) continue;
     int first = 0;
-    while (first + kBlock <= width &&
-           std::memcmp(from + first, to + first, kBlock * sizeof(QRgb)) == 0)
-      first += kBlock;
-    while (first < width && from[first] == to[first]) ++first;
-    if (first == width) continue;
+    while (from[first] == to[first]) ++first;
     int last = width - 1;
-    while (last - kBlock >= first && std::memcmp(from + last - kBlock + 1, to + last - kBlock + 1,
-                                                 kBlock * sizeof(QRgb)) == 0)
-      last -= kBlock;
     while (from[last] == to[last]) --last;
     std::memcpy(to + first, from + first,
                 static_cast<std::size_t>(last - first + 1) * sizeof(QRgb));
-    changed |= QRect(part.left() + first, y, last - first + 1, 1);
+    left = std::min(left, first);
+    right = std::max(right, last);
+    if (top < 0) top = y;
+    bottom = y;
   }
-  Record(changed);
+  if (top >= 0) Record(QRect(QPoint(part.left() + left, top), QPoint(part.left() + right, bottom)));
 }
 
 }  // namespace krivona

@@ -52,7 +52,9 @@ void TForm1::Image1MouseUp(Qt::MouseButton /*button*/, Coord /*X*/, Coord /*Y*/)
 void TForm1::DrawKindTangent(Coord X) {
   const auto kind = Kind();
   if (!kind) return;
-  if (const auto x0 = DrawTangentFor(*kind, Image1->GetCanvas(), Params(), X)) {
+  const auto x0 = DrawTangentFor(*kind, Image1->GetCanvas(), Params(), X);
+  // The same abscissa again leaves the label, its text and its size as they are.
+  if (x0 && *x0 != ReadoutValue()) {
     Label1->setText(QString::number(*x0));
     Label1->adjustSize();
   }

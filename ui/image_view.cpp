@@ -27,21 +27,52 @@ Bitmap& ImageView::Surface() {
   if (!picture_) {
     picture_ = std::make_unique<Bitmap>(DeviceWidth(), DeviceHeight());
     picture_->GetCanvas().SetDamageSink(this);
+    changed_.Reset(picture_->Size());
   }
   return *picture_;
 }
 
-// The rectangle that takes the change in may have grown by merging; asking for all of it keeps
-// everything asked for before.
 void ImageView::Damaged(const QRect& pixels) {
-  update(LogicalRectCovering(requested_.Add(pixels), devicePixelRatioF()));
   if (listener_ != nullptr) listener_->Damaged(pixels);
+  changed_.Add(pixels);
+  changedBounds_ = changedBounds_.isEmpty() ? pixels : changedBounds_.united(pixels);
+  if (requestIncomplete_) return;
+  // The window's next repaint starts with an update request to it, and Qt paints what it has
+  // been asked for by then. Qt ignores a request for what lies beyond the widget.
+  const QRect shown = LogicalRectCovering(pixels, devicePixelRatioF()) & rect();
+  if (shown.isEmpty()) return;
+  if (watched_ != window()) {
+    if (watched_) watched_->removeEventFilter(this);
+    watched_ = window();
+    watched_->installEventFilter(this);
+  }
+  update(shown);
+  requestIncomplete_ = true;
+}
+
+void ImageView::RequestChanged() {
+  const qreal dpr = devicePixelRatioF();
+  changed_.ForEachRun(
+      [this, dpr](const QRect& run) { update(LogicalRectCovering(run & changedBounds_, dpr)); });
+  requestIncomplete_ = false;
+}
+
+bool ImageView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == watched_ && event->type() == QEvent::UpdateRequest && requestIncomplete_)
+    RequestChanged();
+  return false;
 }
 
 // Each exposed part gets the picture where the picture is and the window's colour beyond it;
-// nothing is painted twice.
+// nothing is painted twice. Each piece is painted under a clip of its own rectangle: Qt then
+// copies or fills the rows directly, where under the region of several rectangles it blends span
+// by span and splits large areas across its pooled threads.
 void ImageView::paintEvent(QPaintEvent* event) {
-  requested_.Clear();
+  // A paint that Qt started for some other reason (an expose) may come before the request is
+  // complete: what it leaves out is asked for again.
+  if (requestIncomplete_) RequestChanged();
+  changed_.Clear();
+  changedBounds_ = QRect();
   QPainter painter(this);
   // Undo the painter's scaling to device pixels so the picture is copied pixel for pixel, not
   // resampled; Qt treats the product of the two scales as no scale at all.
@@ -49,17 +80,23 @@ void ImageView::paintEvent(QPaintEvent* event) {
   painter.setTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
   const QRect picture = picture_ ? QRect(QPoint(0, 0), picture_->Size()) : QRect();
   const QColor window = palette().color(QPalette::Window);
+  const auto fill = [&painter, &window](const QRect& part) {
+    if (part.isEmpty()) return;
+    painter.setClipRect(part);
+    painter.fillRect(part, window);
+  };
   for (const QRect& logical : event->region()) {
     const QRect exposed = DeviceRectCovering(logical, dpr);
     const QRect shown = exposed & picture;
-    if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), picture_->Image(), shown);
+    if (!shown.isEmpty()) {
+      painter.setClipRect(shown);
+      painter.drawImage(shown.topLeft(), picture_->Image(), shown);
+    }
     // Beyond the picture's right edge, then below it.
-    const QRect right(QPoint(std::max(exposed.left(), picture.right() + 1), exposed.top()),
-                      exposed.bottomRight());
-    const QRect below(QPoint(exposed.left(), std::max(exposed.top(), picture.bottom() + 1)),
-                      QPoint(std::min(exposed.right(), picture.right()), exposed.bottom()));
-    if (!right.isEmpty()) painter.fillRect(right, window);
-    if (!below.isEmpty()) painter.fillRect(below, window);
+    fill(QRect(QPoint(std::max(exposed.left(), picture.right() + 1), exposed.top()),
+               exposed.bottomRight()));
+    fill(QRect(QPoint(exposed.left(), std::max(exposed.top(), picture.bottom() + 1)),
+               QPoint(std::min(exposed.right(), picture.right()), exposed.bottom())));
   }
 }
 

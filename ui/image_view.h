@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
 #include "bitmap.h"
-#include "damage.h"
 #include "damage_sink.h"
+#include "dirty_tiles.h"
 
 namespace krivona {
 
@@ -13,7 +14,9 @@ namespace krivona {
 // colour elsewhere) and forwards the pointer in surface coordinates. The picture counts device
 // pixels and each of its pixels lands on one pixel of the screen, whatever the scale factor. It
 // is created by the first drawing, at the widget's size at that moment, and never resized.
-// Only the pixels a drawing changed are repainted.
+// Only the pixels a drawing changed are repainted: the first change after a paint asks Qt for a
+// repaint, and the rest are added to that request when the window is about to repaint, so that
+// an event's many small changes cost Qt a few rectangles once.
 class ImageView : public QWidget, private DamageSink {
   Q_OBJECT
 
@@ -38,6 +41,7 @@ class ImageView : public QWidget, private DamageSink {
   void MouseUp(Qt::MouseButton button, int x, int y);
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -47,13 +51,21 @@ class ImageView : public QWidget, private DamageSink {
  private:
   QPoint DevicePosition(const QMouseEvent& event) const;
   void Damaged(const QRect& pixels) override;
+  // Asks Qt to repaint all of changed_.
+  void RequestChanged();
 
   std::unique_ptr<Bitmap> picture_;
   DamageSink* listener_ = nullptr;
-  // What has been asked to be repainted since the last paint, in a few rectangles, so that Qt's
-  // region of the repaint stays short.
-  static constexpr std::size_t kRequestedRects = 12;
-  Damage requested_{kRequestedRects};
+  // What changed since the last paint, in tiles large enough that Qt's region of the repaint
+  // stays a few dozen rectangles; and whether Qt has been asked for a repaint but not yet told of
+  // all of it.
+  // Tiles of 32 pixels.
+  DirtyTiles changed_{5};
+  // The box of those changes, which trims the tiles at the edges.
+  QRect changedBounds_;
+  bool requestIncomplete_ = false;
+  // The window whose repaints this widget watches.
+  QPointer<QWidget> watched_;
 };
 
 }  // namespace krivona
