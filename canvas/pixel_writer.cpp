@@ -1,10 +1,9 @@
 #include "pixel_writer.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
 #include "changed_runs.h"
+#include "pixel_lanes.h"
 
 namespace krivona {
 
@@ -38,35 +37,10 @@ void PixelWriter::FillSpan(Int128 y, Int128 first, Int128 last, QRgb color) {
 
 namespace {
 
-// Four pixels at once, in the vector registers of whatever machine the compiler targets.
-using Lanes = std::uint32_t __attribute__((vector_size(16)));
-constexpr int kLanes = 4;
 // Long stretches that hold the colour are passed over in large chunks, runs that do not in
 // smaller ones.
 constexpr int kSkip = 64;
 constexpr int kChunk = 16;
-
-Lanes Load(const QRgb* p) {
-  Lanes lanes;
-  std::memcpy(&lanes, p, sizeof lanes);
-  return lanes;
-}
-
-bool AnyLane(Lanes lanes) {
-  return (lanes[0] | lanes[1] | lanes[2] | lanes[3]) != 0;
-}
-
-// Whether all kSkip pixels from p hold `color`, and whether none of kChunk pixels does.
-bool AllAre(const QRgb* p, QRgb color) {
-  Lanes differs{};
-  for (int i = 0; i < kSkip; i += kLanes) differs |= Load(p + i) ^ color;
-  return !AnyLane(differs);
-}
-bool NoneIs(const QRgb* p, QRgb color) {
-  Lanes same{};
-  for (int i = 0; i < kChunk; i += kLanes) same |= reinterpret_cast<Lanes>(Load(p + i) == color);
-  return !AnyLane(same);
-}
 
 }  // namespace
 
@@ -84,11 +58,11 @@ void PixelWriter::FillChangedSpan(Int128 y, Int128 first, Int128 last, QRgb colo
   QRgb* row = Row(rowIndex);
   int x = static_cast<int>(first);
   while (x < end) {
-    while (x + kSkip <= end && AllAre(row + x, stored)) x += kSkip;
+    while (x + kSkip <= end && AllHold(row + x, kSkip, stored)) x += kSkip;
     while (x < end && row[x] == stored) ++x;
     if (x == end) return;
     const int runFirst = x;
-    while (x + kChunk <= end && NoneIs(row + x, stored)) x += kChunk;
+    while (x + kChunk <= end && NoneHolds(row + x, kChunk, stored)) x += kChunk;
     while (x < end && row[x] != stored) ++x;
     std::fill(row + runFirst, row + x, stored);
     changes.Add(rowIndex, runFirst, x - 1);

@@ -63,10 +63,18 @@ bool ImageView::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
+namespace {
+
+// Under the region of several rectangles Qt copies a picture span by span and splits the spans of
+// one call across its pooled threads from about a hundred rows on, which costs far more than the
+// copy; slices of fewer rows stay on this thread.
+constexpr int kSliceRows = 64;
+
+}  // namespace
+
 // Each exposed part gets the picture where the picture is and the window's colour beyond it;
-// nothing is painted twice. Each piece is painted under a clip of its own rectangle: Qt then
-// copies or fills the rows directly, where under the region of several rectangles it blends span
-// by span and splits large areas across its pooled threads.
+// nothing is painted twice. The fills beyond the picture are rare and clip to their own
+// rectangle, under which Qt fills the rows directly.
 void ImageView::paintEvent(QPaintEvent* event) {
   // A paint that Qt started for some other reason (an expose) may come before the request is
   // complete: what it leaves out is asked for again.
@@ -84,13 +92,15 @@ void ImageView::paintEvent(QPaintEvent* event) {
     if (part.isEmpty()) return;
     painter.setClipRect(part);
     painter.fillRect(part, window);
+    painter.setClipping(false);
   };
   for (const QRect& logical : event->region()) {
     const QRect exposed = DeviceRectCovering(logical, dpr);
     const QRect shown = exposed & picture;
-    if (!shown.isEmpty()) {
-      painter.setClipRect(shown);
-      painter.drawImage(shown.topLeft(), picture_->Image(), shown);
+    for (int top = shown.top(); top <= shown.bottom(); top += kSliceRows) {
+      const QRect slice(QPoint(shown.left(), top),
+                        QPoint(shown.right(), std::min(shown.bottom(), top + kSliceRows - 1)));
+      painter.drawImage(slice.topLeft(), picture_->Image(), slice);
     }
     // Beyond the picture's right edge, then below it.
     fill(QRect(QPoint(std::max(exposed.left(), picture.right() + 1), exposed.top()),
