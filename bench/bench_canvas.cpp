@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Krivona developers
+
 // Speed of the raster canvas on a full-screen surface. Clipping should cost nothing: compare
 // each "FarEndPoints" run with the "OnSurface" run that shows the very same pixels.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Krivona developers
+
 // The window's workloads, each with the paint it causes, on Qt's offscreen platform: one screen
 // size per process (--krivona-screen=WIDTHxHEIGHT, 1920x1080 unless given), since the window
 // sizes itself to the screen and its drawing surface is never resized afterwards.

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 Krivona developers
+
 # The Debian package, made by CPack's DEB generator (scripts/package.sh runs it).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME krivona)

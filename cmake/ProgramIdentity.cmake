@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 Krivona developers
+
 # The names by which the desktop, software centres and the package system know the program; the
 # data files, the package and the application's code are all configured from them.
 set(KRIVONA_APP_ID "org.krivona.Krivona")

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 Krivona developers
+
 # Puts the licence identifier and the copyright line at the top of every source, script, CMake
 # file and data template that git tracks and that has none yet. Running it again changes
 # nothing.

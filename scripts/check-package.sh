@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 Krivona developers
+
 # Builds the Debian package (scripts/package.sh) and checks what it installs: the desktop entry
 # with desktop-file-validate, the AppStream metainfo with appstreamcli, the whole package with
 # lintian (no errors allowed; warnings are shown), and the layout of `cmake --install`.

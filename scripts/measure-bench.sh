@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 Krivona developers
+
 # Measures the window's workloads with krivona-bench (Release build in build/release) on an
 # offscreen screen of each given size, one process per size, and prints a Markdown table: the
 # median CPU time of each workload (all the process's threads) and its ratio to one copy of the

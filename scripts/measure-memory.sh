@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 Krivona developers
+
 # Runs many mixed events on the window (krivona-bench --krivona-memory, Release build in
 # build/release, offscreen) and prints its resident memory: before the window exists, once it is
 # shown, every tenth of the way, at the end and at its peak, each also in surface bitmaps.

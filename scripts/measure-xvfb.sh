@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 Krivona developers
+
 # Measures the Release program end to end on a virtual X screen of 1920 x 1080 (Xvfb, no window
 # manager): the CPU time that the program and the X server spend per hover event over paced
 # pointer moves, and their share of one core while the point of tangency moves at speed 9,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 Krivona developers
+
 # Builds a Release binary in build/ with Debian's hardening flags and writes the Debian package
 # build/krivona_<version>_amd64.deb.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 Krivona developers
+
 # Renders data/krivona.svg into the PNG sizes of the hicolor icon theme under data/icons/.
 # The PNGs are kept in the repository, so building and packaging need no SVG renderer; run this
 # after changing the SVG.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 Krivona developers
+
 # Makes the README's pictures, docs/parabola.png and docs/sine.png. The end-to-end test's picture
 # steps run the program on a virtual screen under openbox and, once each picture has been
 # checked pixel by pixel, save the whole window with its caption into KRIVONA_SCREENSHOT_DIR.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 Krivona developers
+
 # Installs the Debian 12 packages that building, testing and running the program need.
 # Extra package names given as arguments are installed too (scripts/screenshot.sh uses this).
 # When everything is present it only asks dpkg and returns at once.

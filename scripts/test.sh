@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 Krivona developers
+
 # Builds and runs every test three times: a g++ Debug build (build/debug, benchmarks included), a
 # g++ build with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer (build/asan), and a
 # clang Debug build (build/clang). Warnings are errors in all three.

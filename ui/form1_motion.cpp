@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Krivona developers
+
 // The timed motion of the point of tangency, its direction buttons and the speed control.
 #include <QLabel>
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Krivona developers
+
 // What the pointer does on the drawing: construct, drag, hover guides, and arm the motion.
 #include <QCheckBox>
 #include <QComboBox>

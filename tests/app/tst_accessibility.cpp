@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Krivona developers
+
 // What a screen reader learns about the window's controls, read back through QAccessible.
 #include <QAbstractButton>
 #include <QAbstractSlider>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Krivona developers
+
 // The running program, its desktop entry, its metainfo and its icon agree on their names, and
 // the icon built into the program has every size the icon theme gets.
 #include <QApplication>

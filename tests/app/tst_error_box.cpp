@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Krivona developers
+
 // An exception escaping a handler is shown in an error box and the message loop goes on.
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Krivona developers
+
 // The program ends, with status 0 and its normal shutdown, whenever its window is gone.
 #include <xcb/xproto.h>
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Krivona developers
+
 // Qt's own strings (buttons of message boxes, context menus) come in Russian when Qt's Russian
 // translation is installed, and stay English when it is missing.
 #include <QAction>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Krivona developers
+
 // The drawing and layer copies of a hover, a drag and a motion tick allocate nothing once the
 // window runs: this executable counts every allocation through a replaced operator new.
 #include <QTest>

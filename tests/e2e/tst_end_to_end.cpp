@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Krivona developers
+
 // The real program on a real X server: Xvfb, with openbox and without, at scale factors 1 and
 // 2. Everything is looked at from outside the process (window properties, frame extents, the
 // screen's pixels) and driven by synthetic input, and every expected pixel comes from the

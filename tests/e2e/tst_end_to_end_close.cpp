@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Krivona developers
+
 // The ways a user or another program ends the real program on a real X server (Xvfb, with
 // openbox and without): a close request queued behind a busy rebuild, the window destroyed by
 // another client, and signals during the motion. Each must end the process with status 0

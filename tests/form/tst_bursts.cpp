@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Krivona developers
+
 // On a 7680 x 4320 screen, where one rebuild takes a large part of a second, held keys, slider
 // drags and resizes cost one rebuild for each pass of the loop, not one for each event.
 #include <QSlider>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Krivona developers
+
 // Rebuild requests that come in a row run once, and the window then shows, holds and does
 // exactly what running every request at once gives; late ticks do not pile up.
 #include <QCheckBox>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Krivona developers
+
 // The window on a desktop: a frame that the window manager delivers or changes after the window
 // is shown, and controls that hide the drawing behind them.
 #include <QWindow>

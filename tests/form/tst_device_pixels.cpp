@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Krivona developers
+
 // The window on a high-density screen: the drawing, W and H, the pointer's columns and the
 // readout count device pixels, and the surface reaches the screen pixel for pixel. The screen's
 // scale factor comes from KRIVONA_TEST_DPR (2 unless set), so one executable covers whole and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Krivona developers
+
 // The timed motion of the point of tangency: the speed control, the ticks, the stop
 // test, the direction buttons and the picture during and after the motion.
 //

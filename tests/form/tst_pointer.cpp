@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Krivona developers
+
 // What the pointer does on the drawing: construct, drag, hover guides, arm the motion.
 // Expected pictures are earlier pictures with the expected strokes drawn on a copy by the canvas,
 // at rows worked out here from the row formulas and checked by hand for X = 600 and 505, never

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Krivona developers
+
 // Seeded storms of real input and direct handler calls on the window, with the window's
 // invariants checked after every event. A failure names the seed and the event, and
 // KRIVONA_STORM_SEED (with KRIVONA_STORM_EVENTS) replays one storm alone.
