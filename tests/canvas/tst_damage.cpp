@@ -4,19 +4,20 @@
 #include <QImage>
 #include <QList>
 #include <QRect>
+#include <QRegion>
 #include <QTest>
 #include <cstdint>
 #include <functional>
 
 #include "bitmap.h"
 #include "colors.h"
-#include "damage.h"
 #include "damage_sink.h"
+#include "dirty_tiles.h"
 #include "raster_canvas.h"
 
 using krivona::Bitmap;
 using krivona::Coord;
-using krivona::Damage;
+using krivona::DirtyTiles;
 using krivona::RasterCanvas;
 
 namespace {
@@ -286,59 +287,105 @@ class TestDamage : public QObject {
     for (const QRect& r : recorder.Rects()) QVERIFY(part.contains(r));
   }
 
-  // Past its limit the region merges rectangles, and still covers everything added.
-  void damageCoversAllItIsGiven_data() {
-    QTest::addColumn<int>("limit");
-    QTest::newRow("full capacity") << int(Damage::kCapacity);
-    QTest::newRow("a dozen") << 12;
-    QTest::newRow("one") << 1;
+  // The tile grid holds every pixel added and no pixel outside the tiles that the added
+  // rectangles touch; its runs are disjoint, clipped to the image, and go away with Clear().
+  void tilesHoldWhatIsAddedAndNoMore_data() {
+    QTest::addColumn<int>("shift");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<QRect>>("added");
+    QTest::newRow("nothing") << 4 << QSize(100, 70) << QList<QRect>{};
+    QTest::newRow("one pixel") << 4 << QSize(100, 70) << QList<QRect>{{37, 21, 1, 1}};
+    QTest::newRow("across tiles and over the edges")
+        << 4 << QSize(100, 70) << QList<QRect>{{-5, -5, 30, 9}, {90, 60, 40, 40}};
+    QTest::newRow("beyond the image, empty")
+        << 4 << QSize(100, 70) << QList<QRect>{{100, 0, 5, 5}, {-9, -9, 9, 9}, {3, 3, 0, 4}};
+    QTest::newRow("a row of tiles wider than one word")
+        << 4 << QSize(1200, 40) << QList<QRect>{{5, 3, 1180, 2}, {1199, 39, 1, 1}};
+    QTest::newRow("to the right edge of a row of whole words")
+        << 4 << QSize(2048, 20) << QList<QRect>{{1000, 5, 1048, 3}, {2040, 18, 8, 2}};
+    QTest::newRow("a chain along a diagonal, 32-pixel tiles")
+        << 5 << QSize(300, 200)
+        << QList<QRect>{{0, 0, 20, 14}, {20, 14, 20, 14}, {40, 28, 20, 14}, {280, 180, 30, 30}};
+    QTest::newRow("the whole image") << 5 << QSize(300, 200) << QList<QRect>{{0, 0, 300, 200}};
   }
 
-  void damageCoversAllItIsGiven() {
-    QFETCH(int, limit);
-    Damage damage(static_cast<std::size_t>(limit));
-    QList<QRect> added;
-    for (int i = 0; i < 500; ++i) {
-      const QRect r((i * 37) % 190, (i * 53) % 130, 1 + i % 9, 1 + (i * 7) % 11);
-      damage.Add(r);
-      added << r;
-      QVERIFY(damage.Rects().size() <= static_cast<std::size_t>(limit));
+  void tilesHoldWhatIsAddedAndNoMore() {
+    QFETCH(int, shift);
+    QFETCH(QSize, size);
+    QFETCH(QList<QRect>, added);
+    DirtyTiles tiles(shift);
+    tiles.Reset(size);
+    const int tile = 1 << shift;
+    for (const QRect& r : added) tiles.Add(r);
+    QList<QRect> runs;
+    tiles.ForEachRun([&runs](const QRect& run) { runs << run; });
+    const QRect image(QPoint(0, 0), size);
+    QRegion held;
+    for (const QRect& run : runs) {
+      QVERIFY(!run.isEmpty() && image.contains(run));
+      QVERIFY2(!held.intersects(run), "runs overlap");
+      held += run;
     }
+    QRegion wanted, allowed;
     for (const QRect& r : added) {
-      for (const QPoint p : {r.topLeft(), r.bottomRight(), r.topRight(), r.bottomLeft()}) {
-        bool covered = false;
-        for (const QRect& d : damage.Rects()) covered = covered || d.contains(p);
-        QVERIFY2(covered, qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+      const QRect part = r & image;
+      if (part.isEmpty()) continue;
+      wanted += part;
+      const QPoint first(part.left() / tile * tile, part.top() / tile * tile);
+      const QPoint last((part.right() / tile + 1) * tile - 1,
+                        (part.bottom() / tile + 1) * tile - 1);
+      allowed += QRect(first, last) & image;
+    }
+    QCOMPARE(wanted - held, QRegion());
+    QCOMPARE(held - allowed, QRegion());
+    QCOMPARE(tiles.Empty(), wanted.isEmpty());
+    tiles.Clear();
+    QVERIFY(tiles.Empty());
+    int after = 0;
+    tiles.ForEachRun([&after](const QRect&) { ++after; });
+    QCOMPARE(after, 0);
+  }
+
+  // A fill over a picture that mostly holds its colour already reports a few boxes a band of
+  // rows high around what it changed, a small part of its own box; a fill that changes nothing
+  // reports nothing.
+  void fillReportsOnlyWhatItChanged_data() {
+    QTest::addColumn<Drawing>("before");
+    QTest::addColumn<int>("maxPercent");
+    QTest::newRow("white over white") << Drawing([](RasterCanvas&) {}) << 0;
+    QTest::newRow("white over a wide diagonal") << Line(10, 10, 300, 200, 6) << 20;
+    QTest::newRow("white over a steep line and a shallow one") << Drawing([](RasterCanvas& canvas) {
+      Line(150, 0, 170, 239, 6)(canvas);
+      Line(0, 120, 319, 110, 2)(canvas);
+    }) << 15;
+  }
+
+  void fillReportsOnlyWhatItChanged() {
+    QFETCH(Drawing, before);
+    QFETCH(int, maxPercent);
+    const QSize size(320, 240);
+    const Drawing clear = [](RasterCanvas& canvas) {
+      canvas.SetBrushColor(krivona::clWhite);
+      canvas.SetPenColor(krivona::clWhite);
+      canvas.Rectangle(-1, -1, 322, 242);
+    };
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(krivona::clWhite);
+    RasterCanvas canvas(image);
+    before(canvas);
+    const QImage drawn = image;
+    Recorder recorder;
+    canvas.SetDamageSink(&recorder);
+    clear(canvas);
+    for (int y = 0; y < size.height(); ++y) {
+      for (int x = 0; x < size.width(); ++x) {
+        QCOMPARE(image.pixel(x, y), krivona::clWhite | 0xFF000000u);
+        if (drawn.pixel(x, y) != image.pixel(x, y))
+          QVERIFY2(recorder.Covers({x, y}), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
       }
     }
-    damage.Clear();
-    QVERIFY(damage.Empty());
-  }
-
-  void damageMergesWithoutLoss_data() {
-    QTest::addColumn<QList<QRect>>("added");
-    QTest::addColumn<QList<QRect>>("kept");
-    QTest::newRow("inside an earlier one")
-        << QList<QRect>{{0, 0, 10, 10}, {2, 2, 3, 3}} << QList<QRect>{{0, 0, 10, 10}};
-    QTest::newRow("around earlier ones")
-        << QList<QRect>{{2, 2, 3, 3}, {6, 1, 2, 2}, {0, 0, 10, 10}} << QList<QRect>{{0, 0, 10, 10}};
-    QTest::newRow("pieces of a straight stroke")
-        << QList<QRect>{{0, 4, 10, 2}, {10, 4, 10, 2}, {20, 4, 5, 2}}
-        << QList<QRect>{{0, 4, 25, 2}};
-    QTest::newRow("apart") << QList<QRect>{{0, 0, 2, 2}, {5, 5, 2, 2}}
-                           << QList<QRect>{{0, 0, 2, 2}, {5, 5, 2, 2}};
-    QTest::newRow("empty ones") << QList<QRect>{{}, {3, 3, 0, 5}} << QList<QRect>{};
-  }
-
-  void damageMergesWithoutLoss() {
-    QFETCH(QList<QRect>, added);
-    QFETCH(QList<QRect>, kept);
-    Damage damage;
-    for (const QRect& r : added) {
-      const QRect holder = damage.Add(r);
-      QVERIFY(holder.contains(r) || r.isEmpty());
-    }
-    QCOMPARE(QList<QRect>(damage.Rects().begin(), damage.Rects().end()), kept);
+    QVERIFY2(recorder.Area() * 100 <= std::int64_t{maxPercent} * size.width() * size.height(),
+             qPrintable(QStringLiteral("%1 pixels reported").arg(recorder.Area())));
   }
 };
 
