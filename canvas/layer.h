@@ -35,6 +35,13 @@ class Layer {
   void Save(const Bitmap* surface, QSize size);
   // Paints the picture over `surface` at (0, 0); nothing when there is no picture.
   void PaintOver(Bitmap& surface);
+  // Whether painting this layer over a surface overwrites every pixel that painting `other`
+  // over it writes, so that painting both in that order leaves what this one alone leaves.
+  bool Covers(const Layer& other) const {
+    if (!other.picture_) return true;
+    return picture_ && picture_->Width() >= other.picture_->Width() &&
+           picture_->Height() >= other.picture_->Height();
+  }
   void Release();
 
  private:

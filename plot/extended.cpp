@@ -9,8 +9,10 @@ namespace krivona {
 
 Row Round(Extended value) {
   if (std::isnan(value)) return 0;
-  // The default rounding mode is to nearest with ties to even, which nearbyintl follows.
-  const Extended rounded = std::nearbyintl(value);
+  // The default rounding mode is to nearest with ties to even, which rintl follows. It is one
+  // instruction, where nearbyintl also saves and restores the floating-point environment to
+  // keep the inexact flag, which nothing here reads.
+  const Extended rounded = std::rintl(value);
   if (rounded >= static_cast<Extended>(kRowLimit)) return kRowLimit;
   if (rounded <= -static_cast<Extended>(kRowLimit)) return -kRowLimit;
   return static_cast<Row>(rounded);

@@ -36,7 +36,9 @@ void TForm1::Image1MouseDown(Qt::MouseButton button, Coord X, Coord /*Y*/) {
 void TForm1::Image1MouseMove(Coord X, Coord /*Y*/) {
   RunPendingRebuild();
   if (!Timer1->Enabled()) {
-    RestoreSnapshot();
+    // A drag paints the Background over the Snapshot at once; where the Background covers all
+    // of it, the Snapshot's copy would only be overwritten.
+    if (!Dragging_ || !Background_.Covers(Snapshot_)) RestoreSnapshot();
     if (Dragging_) RestoreBackground();
     Canvas& canvas = Image1->GetCanvas();
     canvas.SetPenWidth(2);
