@@ -22,7 +22,7 @@ void PictureCheckBox::paintEvent(QPaintEvent* event) {
   // As QCheckBox paints itself.
   QStyleOptionButton option;
   initStyleOption(&option);
-  const State state{option.rect, int(option.state), option.direction, int(option.features),
+  const State state{option.rect, int(option.state),      option.direction, int(option.features),
                     option.text, option.icon.cacheKey(), option.iconSize};
   picture_.Paint(painter, *this, *key, state, [&](QPainter& picture) {
     style()->drawControl(QStyle::CE_CheckBox, &option, &picture, this);

@@ -16,26 +16,25 @@ bool PictureLabel::PlainTextOnly() const {
                      (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
   const Qt::TextInteractionFlags selectable =
       Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
-  return plain && !(textInteractionFlags() & selectable) && frameShape() == QFrame::NoFrame && margin() == 0 &&
-         indent() <= 0 && pixmap().isNull() && picture().isNull() && movie() == nullptr &&
-         buddy() == nullptr;
+  return plain && !(textInteractionFlags() & selectable) && frameShape() == QFrame::NoFrame &&
+         margin() == 0 && indent() <= 0 && pixmap().isNull() && picture().isNull() &&
+         movie() == nullptr && buddy() == nullptr;
 }
 
 PictureLabel::State PictureLabel::CurrentState() const {
-  const Qt::LayoutDirection direction =
-      text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
   int flags = int(QStyle::visualAlignment(direction, alignment()));
   if (wordWrap()) flags |= Qt::TextWordWrap;
   flags |= direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft;
-  return {text(),      contentsRect(),    flags,          frameStyle(),
-          isEnabled(), foregroundRole(), layoutDirection()};
+  return {text(),           contentsRect(),   flags, frameStyle(), isEnabled(),
+          foregroundRole(), layoutDirection()};
 }
 
 void PictureLabel::paintEvent(QPaintEvent* event) {
   const std::optional<QColor> ground = PlainGround(*this);
   QPainter painter(this);
-  const auto key = ground && PlainTextOnly() ? PictureGround::For(*this, painter, *ground)
-                                             : std::nullopt;
+  const auto key =
+      ground && PlainTextOnly() ? PictureGround::For(*this, painter, *ground) : std::nullopt;
   if (!key) {
     painter.end();
     QLabel::paintEvent(event);

@@ -28,7 +28,8 @@ class PictureLabel : public QLabel {
   // Whether QLabel would only draw its text: no frame, margin, indent, picture or text control.
   bool PlainTextOnly() const;
   // The text's place, alignment and drawing flags, and what it draws with.
-  using State = std::tuple<QString, QRect, int, int, bool, QPalette::ColorRole, Qt::LayoutDirection>;
+  using State =
+      std::tuple<QString, QRect, int, int, bool, QPalette::ColorRole, Qt::LayoutDirection>;
   State CurrentState() const;
 
   PaintedPicture<State> picture_;

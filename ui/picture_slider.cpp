@@ -23,9 +23,9 @@ QStyleOptionSlider PictureSlider::Option() const {
 // Hovering and pressing the handle leave the tick marks as they are.
 PictureSlider::TickState PictureSlider::TicksOf(const QStyleOptionSlider& option) {
   const int state = int(option.state & ~(QStyle::State_MouseOver | QStyle::State_Sunken));
-  return {option.rect,        state,           option.direction,      option.orientation,
-          option.minimum,     option.maximum,  option.tickPosition,   option.tickInterval,
-          option.singleStep,  option.pageStep, option.upsideDown};
+  return {option.rect,       state,           option.direction,    option.orientation,
+          option.minimum,    option.maximum,  option.tickPosition, option.tickInterval,
+          option.singleStep, option.pageStep, option.upsideDown};
 }
 
 // Fusion draws the tick marks in bands along the edges that the groove never reaches, in one

@@ -30,8 +30,8 @@ class PictureSlider : public QSlider {
 
  private:
   // The style option's fields that the tick marks depend on, and all of them.
-  using TickState = std::tuple<QRect, int, Qt::LayoutDirection, Qt::Orientation, int, int, int,
-                               int, int, int, bool>;
+  using TickState = std::tuple<QRect, int, Qt::LayoutDirection, Qt::Orientation, int, int, int, int,
+                               int, int, bool>;
   using State = std::tuple<TickState, int, int, int, int>;
   QStyleOptionSlider Option() const;
   static TickState TicksOf(const QStyleOptionSlider& option);

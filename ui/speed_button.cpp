@@ -50,8 +50,8 @@ void SpeedButton::PaintFace(QPainter& painter) const {
 
 bool SpeedButton::FaceOpaque() const {
   const QPalette& colours = palette();
-  for (const QPalette::ColorRole role : {QPalette::Button, QPalette::Light, QPalette::Midlight,
-                                         QPalette::Dark, QPalette::Shadow}) {
+  for (const QPalette::ColorRole role :
+       {QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::Dark, QPalette::Shadow}) {
     const QBrush& brush = colours.brush(role);
     if (brush.style() != Qt::SolidPattern || !brush.isOpaque()) return false;
   }
@@ -62,8 +62,9 @@ bool SpeedButton::FaceOpaque() const {
 // exactly what painting it directly gives, whatever the ground.
 void SpeedButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const auto key = FaceOpaque() ? PictureGround::For(*this, painter, palette().color(QPalette::Button))
-                                : std::nullopt;
+  const auto key = FaceOpaque()
+                       ? PictureGround::For(*this, painter, palette().color(QPalette::Button))
+                       : std::nullopt;
   if (!key) {
     PaintFace(painter);
     return;

@@ -67,10 +67,11 @@ class Stage {
 
   // Makes this window the active one, applies `step`, lets Qt paint what it changed (and all of
   // it a second time when `whole`, the steady look of a plain control) and returns what the
-  // screen shows of the window.
+  // screen shows of the window; keeps the window's grab of that moment.
   QImage After(const std::function<void(Stage&)>& step, bool whole) {
     panel_->activateWindow();
     QApplication::setActiveWindow(panel_.get());
+    grab_ = {};
     if (!QTest::qWaitForWindowActive(panel_.get())) return {};
     step(*this);
     SettlePaints();
@@ -81,6 +82,7 @@ class Stage {
         SettlePaints();
       }
     }
+    grab_ = panel_->grab().toImage().convertToFormat(QImage::Format_RGB32);
     return panel_->screen()
         ->grabWindow(panel_->winId())
         .toImage()
@@ -94,11 +96,13 @@ class Stage {
            panel_->size() * panel_->devicePixelRatioF();
   }
 
-  QImage Grab() { return panel_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  // The window's grab taken by the last After.
+  const QImage& Grab() const { return grab_; }
 
  private:
   std::unique_ptr<QFrame> panel_;
   Control* control_ = nullptr;
+  QImage grab_;
 };
 
 // Applies the same step to both windows and names the first pixel in which they differ, on the

@@ -97,9 +97,9 @@ class PictureSliderTest : public QObject {
   // After each step the screen and the grabs show exactly what Qt's own slider shows.
   void showsWhatQtDraws() {
     QFETCH(QStringList, steps);
-    Stage<QSlider> pictured(
-        new Panel(nullptr), [](QWidget* panel) { return new PictureSlider(Qt::Horizontal, panel); },
-        {0, 0});
+    Stage<QSlider> pictured(new Panel(nullptr),
+                            [](QWidget* panel) { return new PictureSlider(Qt::Horizontal, panel); },
+                            {0, 0});
     Stage<QSlider> plain(
         new QFrame, [](QWidget* panel) { return new QSlider(Qt::Horizontal, panel); }, {300, 0});
     for (auto* stage : {&pictured, &plain}) SetUp(stage->Widget());
@@ -114,9 +114,9 @@ class PictureSliderTest : public QObject {
   // A repaint with nothing changed copies the stored picture; a new value paints the groove
   // and handle again over the tick marks kept from before; new tick marks paint both.
   void paintsOnlyWhatChanged() {
-    Stage<QSlider> stage(
-        new Panel(nullptr), [](QWidget* panel) { return new PictureSlider(Qt::Horizontal, panel); },
-        {0, 0});
+    Stage<QSlider> stage(new Panel(nullptr),
+                         [](QWidget* panel) { return new PictureSlider(Qt::Horizontal, panel); },
+                         {0, 0});
     if (!stage.ScreenAtWidgetScale()) QSKIP("the screen does not use pictures at this factor");
     auto& slider = static_cast<PictureSlider&>(stage.Widget());
     SetUp(slider);
