@@ -22,6 +22,10 @@
 #include "glyphs.h"
 #include "image_view.h"
 #include "kinds.h"
+#include "panel.h"
+#include "picture_check_box.h"
+#include "picture_label.h"
+#include "picture_slider.h"
 #include "speed_button.h"
 #include "spin_button.h"
 #include "timer.h"
@@ -38,17 +42,16 @@ QFont PixelFont(const QString& family, int pixelHeight, bool bold = false) {
 }
 
 QFrame* RaisedPanel(QWidget* parent, const QString& name, const QRect& geometry) {
-  auto* panel = new QFrame(parent);
+  // The drawing lies under the panel; only the window's colour may show between its controls.
+  auto* panel = new Panel(parent);
   panel->setObjectName(name);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setGeometry(geometry);
-  // The drawing lies under the panel; only the window's colour may show between its controls.
-  panel->setAutoFillBackground(true);
   return panel;
 }
 
 QLabel* AutoSizeLabel(QWidget* parent, const QString& name, QPoint place, const QString& caption) {
-  auto* label = new QLabel(caption, parent);
+  auto* label = new PictureLabel(caption, parent);
   label->setObjectName(name);
   label->move(place);
   label->adjustSize();
@@ -57,7 +60,7 @@ QLabel* AutoSizeLabel(QWidget* parent, const QString& name, QPoint place, const 
 
 QSlider* TrackBar(QWidget* parent, const QString& name, const QRect& geometry, int min, int max,
                   int position) {
-  auto* slider = new QSlider(Qt::Horizontal, parent);
+  auto* slider = new PictureSlider(Qt::Horizontal, parent);
   slider->setObjectName(name);
   slider->setGeometry(geometry);
   slider->setRange(min, max);
@@ -165,7 +168,7 @@ void TForm1::CreateComponents() {
   Label3 = AutoSizeLabel(Panel2, QStringLiteral("Label3"), {95, 44}, QStringLiteral("1"));
   Label3->setFont(PixelFont(QStringLiteral("Tahoma"), 21, true));
   Label3->adjustSize();
-  CheckBox2 = new QCheckBox(QStringLiteral("Един. касат."), Panel2);
+  CheckBox2 = new PictureCheckBox(QStringLiteral("Един. касат."), Panel2);
   CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
   CheckBox2->setGeometry(6, 75, 97, 17);
   CheckBox2->setFont(PixelFont(QStringLiteral("Tahoma"), 13));

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Krivona developers
+
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+#include <QSize>
+#include <optional>
+#include <utility>
+
+class QStyle;
+class QWidget;
+
+namespace krivona {
+
+// What every picture of a widget's look depends on besides the widget's own state: its size in
+// device pixels, the pixel format it is painted in, its style, palette (with the colour group of
+// its current state) and font, and the plain colour of the ground it stands on.
+class PictureGround {
+ public:
+  // For a picture that `target`, the widget's painter in its paint event, copies pixel for pixel:
+  // nothing when its device pixels do not start on whole device pixels at the whole scale factor
+  // of the widget, or when a style sheet paints the widget.
+  static std::optional<PictureGround> For(const QWidget& widget, const QPainter& target,
+                                          QColor ground);
+
+  bool operator==(const PictureGround& other) const = default;
+
+  QSize DeviceSize() const { return deviceSize_; }
+  qreal Dpr() const { return dpr_; }
+  QImage::Format Format() const { return format_; }
+  QColor Ground() const { return ground_; }
+
+ private:
+  PictureGround() = default;
+
+  QSize deviceSize_;
+  qreal dpr_ = 1;
+  QImage::Format format_ = QImage::Format_Invalid;
+  const QStyle* style_ = nullptr;
+  QPalette palette_;
+  QPalette::ColorGroup group_ = QPalette::Active;
+  QFont font_;
+  QColor ground_;
+};
+
+// The colour shown under `widget` when it paints nothing: that of its parent's own plain,
+// opaque ground (a filled background of one colour) when the widget lies inside the parent's
+// frame and no sibling below it overlaps it; nothing otherwise.
+std::optional<QColor> PlainGround(const QWidget& widget);
+
+// Starts a painter on a picture in the state in which Qt starts one on `widget` in its paint
+// event: the widget's foreground pen, background brush and font.
+void BeginLikeWidget(QPainter& painter, QImage& picture, const QWidget& widget);
+
+// A picture of a widget's look, or of a part of it, painted again only when something that it
+// depends on has changed: the ground and `State`, a value with == that holds everything else the
+// look depends on (for Qt's controls, the fields of the style option the widget fills).
+template <typename State>
+class PaintedPicture {
+ public:
+  // The picture for `ground` and `state`, painted first by `render(QPainter&)` over the ground's
+  // colour unless the stored one was painted for the same.
+  template <typename Render>
+  const QImage& Update(const QWidget& widget, const PictureGround& ground, const State& state,
+                       Render&& render) {
+    if (key_ && key_->first == ground && key_->second == state) return picture_;
+    picture_ = QImage(ground.DeviceSize(), ground.Format());
+    picture_.setDevicePixelRatio(ground.Dpr());
+    picture_.fill(ground.Ground());
+    {
+      QPainter painter;
+      BeginLikeWidget(painter, picture_, widget);
+      std::forward<Render>(render)(painter);
+    }
+    key_.emplace(ground, state);
+    ++renders_;
+    return picture_;
+  }
+
+  // Copies the picture to `painter`, the widget's own painter of its paint event.
+  template <typename Render>
+  void Paint(QPainter& painter, const QWidget& widget, const PictureGround& ground,
+             const State& state, Render&& render) {
+    painter.drawImage(QPoint(0, 0), Update(widget, ground, state, std::forward<Render>(render)));
+  }
+
+  // How many times the picture has been painted.
+  int Renders() const { return renders_; }
+
+ private:
+  std::optional<std::pair<PictureGround, State>> key_;
+  QImage picture_;
+  int renders_ = 0;
+};
+
+}  // namespace krivona
