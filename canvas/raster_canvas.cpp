@@ -78,7 +78,7 @@ const PenFootprint& RasterCanvas::Footprint() {
 }
 
 void RasterCanvas::Record(const QRect& pixels) {
-  if (sink_ != nullptr && !pixels.isEmpty()) sink_->Damaged(pixels);
+  if (!pixels.isEmpty()) memory_.Damaged(pixels);
 }
 
 // The line's pixels along its major axis M (the one with the larger extent D) at step k from the
@@ -86,6 +86,7 @@ void RasterCanvas::Record(const QRect& pixels) {
 // steps whose footprint can touch the image are visited, and the rounding is carried from step
 // to step as an exact remainder, so nothing depends on how far the end points lie.
 void RasterCanvas::StrokeLine(Point from, Point to) {
+  const FillMemory::Write write(memory_, target_);
   PixelWriter pixels(target_);
   if (pixels.Empty()) return;
   const PenFootprint& pen = Footprint();
@@ -214,31 +215,50 @@ void RasterCanvas::StrokeLine(Point from, Point to) {
 // Edges at x1, x2 - 1, y1 and y2 - 1; the band of an edge at e covers [e + Low(), e + High()]
 // and runs along the box grown by the same offsets, so the corners are square. The pen covers the
 // brush, so each row is written once in its final colours: the bands that cross it, and the brush
-// between the side bands where no top or bottom band crosses it.
+// between the side bands where no top or bottom band crosses it. Every pixel's colour depends on
+// the call alone, so a repeat of the last call changes only pixels written since, and visits only
+// the tiles that hold them.
 void RasterCanvas::Rectangle(Coord ax1, Coord ay1, Coord ax2, Coord ay2) {
+  const FillMemory::Write write(memory_, target_);
   PixelWriter pixels(target_);
-  if (pixels.Empty()) return;
+  if (pixels.Empty()) {
+    memory_.Forget();
+    return;
+  }
   const Int128 x1 = ClampCoord(std::min(ax1, ax2)), x2 = ClampCoord(std::max(ax1, ax2));
   const Int128 y1 = ClampCoord(std::min(ay1, ay2)), y2 = ClampCoord(std::max(ay1, ay2));
   const PenFootprint& pen = Footprint();
   const Int128 lo = pen.Low(), hi = pen.High();
   const QRgb penColor = PenColor(), brush = BrushColor();
+  const FillMemory::Fill fill{x1, y1, x2, y2, pen.Low(), pen.High(), penColor, brush};
   const Int128 left = x1 + lo, right = x2 - 1 + hi, top = y1 + lo, bottom = y2 - 1 + hi;
   const auto inBand = [lo, hi](Int128 y, Int128 edge) { return y >= edge + lo && y <= edge + hi; };
-  ChangedRuns changes(sink_);
+  // Only the real sink: what the fill itself changes holds the fill's colours afterwards.
+  ChangedRuns changes(memory_.Sink());
+  // Row y's spans within the columns from..to.
+  const auto fillRow = [&](Int128 y, Int128 from, Int128 to) {
+    const auto span = [&](Int128 first, Int128 last, QRgb color) {
+      pixels.FillChangedSpan(y, std::max(first, from), std::min(last, to), color, changes);
+    };
+    const bool across = inBand(y, y1) || inBand(y, y2 - 1);
+    if (across) span(left, right, penColor);
+    if (y >= top && y <= bottom) {
+      span(x1 + lo, x1 + hi, penColor);
+      span(x2 - 1 + lo, x2 - 1 + hi, penColor);
+    }
+    if (!across && y >= y1 && y < y2) span(x1 + hi + 1, x2 - 2 + lo, brush);
+  };
   // An empty box puts its top band below its bottom one.
   const Int128 firstRow = std::max<Int128>(std::min(top, y2 - 1 + lo), 0);
   const Int128 lastRow = std::min<Int128>(std::max(bottom, y1 + hi), pixels.Height() - 1);
-  for (Int128 y = firstRow; y <= lastRow; ++y) {
-    const bool across = inBand(y, y1) || inBand(y, y2 - 1);
-    if (across) pixels.FillChangedSpan(y, left, right, penColor, changes);
-    if (y >= top && y <= bottom) {
-      pixels.FillChangedSpan(y, x1 + lo, x1 + hi, penColor, changes);
-      pixels.FillChangedSpan(y, x2 - 1 + lo, x2 - 1 + hi, penColor, changes);
-    }
-    if (!across && y >= y1 && y < y2)
-      pixels.FillChangedSpan(y, x1 + hi + 1, x2 - 2 + lo, brush, changes);
+  const QSize size(pixels.Width(), pixels.Height());
+  if (memory_.Repeats(fill, size)) {
+    memory_.ForEachWrittenSpan(firstRow, lastRow, fillRow);
+  } else {
+    for (Int128 y = firstRow; y <= lastRow; ++y) fillRow(y, 0, pixels.Width() - 1);
   }
+  changes.Flush();
+  memory_.Remember(fill, size);
 }
 
 // The fill takes the pixel centres inside the inscribed ellipse; the outline those strictly
@@ -247,6 +267,7 @@ void RasterCanvas::Rectangle(Coord ax1, Coord ay1, Coord ax2, Coord ay2) {
 // one-pixel outline stays in the box and a pen of width w is w pixels across at the vertices.
 // Only rows of the image are visited.
 void RasterCanvas::Ellipse(Coord ax1, Coord ay1, Coord ax2, Coord ay2) {
+  const FillMemory::Write write(memory_, target_);
   PixelWriter pixels(target_);
   if (pixels.Empty()) return;
   const Int128 x1 = ClampCoord(std::min(ax1, ax2)), x2 = ClampCoord(std::max(ax1, ax2));
@@ -256,7 +277,7 @@ void RasterCanvas::Ellipse(Coord ax1, Coord ay1, Coord ax2, Coord ay2) {
   const EllipseRows outer(x1, y1, x2, y2, penWidth, true);
   const EllipseRows inner(x1, y1, x2, y2, -penWidth, true);
   const QRgb brush = BrushColor(), pen = PenColor();
-  ChangedRuns changes(sink_);
+  ChangedRuns changes(memory_.Listening() ? &memory_ : nullptr);
 
   const Int128 firstRow = std::max<Int128>(outer.FirstRow(), 0);
   const Int128 lastRow = std::min<Int128>(outer.LastRow(), pixels.Height() - 1);
@@ -277,12 +298,13 @@ void RasterCanvas::Ellipse(Coord ax1, Coord ay1, Coord ax2, Coord ay2) {
 
 void RasterCanvas::Draw(Coord x, Coord y, const Bitmap* bitmap) {
   if (bitmap == nullptr || bitmap->Image().isNull()) return;
+  const FillMemory::Write write(memory_, target_);
   // Held before the target is written so that drawing a bitmap onto itself copies the old pixels:
   // the write detaches the target from this shared copy.
   QImage source = bitmap->Image();
   PixelWriter pixels(target_);
   if (pixels.Empty()) return;
-  if (source.format() != target_.format()) source = source.convertToFormat(target_.format());
+  MatchFormat(source);
 
   const Int128 left = ClampCoord(x), top = ClampCoord(y);
   const Int128 firstX = std::max<Int128>(left, 0);
@@ -301,19 +323,21 @@ void RasterCanvas::Draw(Coord x, Coord y, const Bitmap* bitmap) {
                QPoint(static_cast<int>(lastX), static_cast<int>(lastY))));
 }
 
-QImage RasterCanvas::Source(const Bitmap& bitmap, QRect& part) const {
-  QImage source = bitmap.Image();
-  part &= QRect(QPoint(0, 0), source.size()) & QRect(QPoint(0, 0), target_.size());
-  if (!part.isEmpty() && source.format() != target_.format())
-    source = source.convertToFormat(target_.format());
-  return source;
+QRect RasterCanvas::Overlap(const Bitmap& bitmap) const {
+  return QRect(QPoint(0, 0), bitmap.Size()) & QRect(QPoint(0, 0), target_.size());
+}
+
+void RasterCanvas::MatchFormat(QImage& source) const {
+  if (source.format() != target_.format()) source = source.convertToFormat(target_.format());
 }
 
 void RasterCanvas::CopyPart(const Bitmap& bitmap, const QRect& wanted) {
-  QRect part = wanted;
-  const QImage source = Source(bitmap, part);
+  const FillMemory::Write write(memory_, target_);
+  const QRect part = wanted & Overlap(bitmap);
   if (part.isEmpty()) return;
+  QImage source = bitmap.Image();
   PixelWriter pixels(target_);
+  MatchFormat(source);
   const auto bytes = static_cast<std::size_t>(part.width()) * sizeof(QRgb);
   for (int y = part.top(); y <= part.bottom(); ++y) {
     const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
@@ -325,10 +349,12 @@ void RasterCanvas::CopyPart(const Bitmap& bitmap, const QRect& wanted) {
 // A row that holds no change costs one comparison; in the others the changed columns are found
 // from both ends, and only the span between the first and the last changed pixel is written.
 void RasterCanvas::CopyChangedPart(const Bitmap& bitmap, const QRect& wanted) {
-  QRect part = wanted;
-  const QImage source = Source(bitmap, part);
+  const FillMemory::Write write(memory_, target_);
+  const QRect part = wanted & Overlap(bitmap);
   if (part.isEmpty()) return;
+  QImage source = bitmap.Image();
   PixelWriter pixels(target_);
+  MatchFormat(source);
   const int width = part.width();
   const auto bytes = static_cast<std::size_t>(width) * sizeof(QRgb);
   int left = width, right = -1, top = -1, bottom = -1;

@@ -9,6 +9,7 @@
 #include <cstddef>
 
 #include "canvas.h"
+#include "fill_memory.h"
 #include "pen_footprint.h"
 
 namespace krivona {
@@ -18,12 +19,13 @@ class DamageSink;
 // The canvas of a raster image: every primitive is rasterised here, pixel by pixel, after exact
 // clipping to the image, so coordinates of any magnitude cost no more than visible ones. Each
 // primitive tells the damage sink, if there is one, which rectangles of the image it changed:
-// shapes and copies as their clipped boxes, a line as a chain of small boxes along it.
+// shapes and copies as their clipped boxes, a line as a chain of small boxes along it. A
+// rectangle that repeats the last one visits only the tiles written since (see FillMemory).
 class RasterCanvas final : public Canvas {
  public:
   explicit RasterCanvas(QImage& target) : target_(target) {}
 
-  void SetDamageSink(DamageSink* sink) { sink_ = sink; }
+  void SetDamageSink(DamageSink* sink) { memory_.SetSink(sink); }
 
   void Rectangle(Coord x1, Coord y1, Coord x2, Coord y2) override;
   void Ellipse(Coord x1, Coord y1, Coord x2, Coord y2) override;
@@ -42,11 +44,14 @@ class RasterCanvas final : public Canvas {
   // the widths of a drawing costs nothing.
   const PenFootprint& Footprint();
   void Record(const QRect& pixels);
-  // The source image in the target's format, and the part clipped to both images.
-  QImage Source(const Bitmap& bitmap, QRect& part) const;
+  // The part of both images when the bitmap is placed at (0, 0).
+  QRect Overlap(const Bitmap& bitmap) const;
+  // A source image held before the target was written (so that a bitmap's own pixels stay as
+  // they were), converted afterwards to the format the writing left the target in.
+  void MatchFormat(QImage& source) const;
 
   QImage& target_;
-  DamageSink* sink_ = nullptr;
+  FillMemory memory_;
   std::array<PenFootprint, 4> footprints_{PenFootprint(1), PenFootprint(1), PenFootprint(1),
                                           PenFootprint(1)};
   std::size_t nextFootprint_ = 0;

@@ -5,11 +5,13 @@
 #include <QList>
 #include <QPoint>
 #include <QRandomGenerator>
+#include <QRect>
 #include <QSize>
 #include <QStringList>
 #include <QTest>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "bitmap.h"
 #include "colors.h"
@@ -143,6 +145,8 @@ class TestCanvas : public QObject {
   void drawIgnoresAbsentBitmaps();
   void drawOntoItself_data();
   void drawOntoItself();
+  void copiesOntoOtherFormats_data();
+  void copiesOntoOtherFormats();
 };
 
 void TestCanvas::bitmapSizes_data() {
@@ -795,6 +799,44 @@ void TestCanvas::drawOntoItself() {
   }
   bitmap.GetCanvas().Draw(dx, dy, &bitmap);
   QCOMPARE(FirstDifference(bitmap.Image(), expected), QString());
+}
+
+void TestCanvas::copiesOntoOtherFormats_data() {
+  QTest::addColumn<int>("format");
+  QTest::addColumn<int>("copy");
+  const QList<std::pair<const char*, QImage::Format>> formats{{"24-bit", QImage::Format_RGB888},
+                                                              {"16-bit", QImage::Format_RGB16}};
+  const QStringList copies{"draw", "copy part", "copy changed part"};
+  for (const auto& [name, format] : formats) {
+    for (int copy = 0; copy < copies.size(); ++copy) {
+      QTest::newRow(qPrintable(copies[copy] + " onto " + name)) << int(format) << copy;
+    }
+  }
+}
+
+// A target of another format becomes a 32-bit one at the first write, and the source is copied
+// in that format, row by row within its own pixels.
+void TestCanvas::copiesOntoOtherFormats() {
+  QFETCH(int, format);
+  QFETCH(int, copy);
+  Bitmap source(10, 8);
+  PaintPattern(source);
+  QImage target = Filled(10, 8, krivona::clGreen).convertToFormat(QImage::Format(format));
+  QImage expected = target.convertToFormat(QImage::Format_RGB32);
+  RasterCanvas canvas(target);
+  const QRect part(2, 1, 7, 6);
+  if (copy == 0) {
+    const Bitmap cut(source.Image().copy(part));
+    canvas.Draw(part.x(), part.y(), &cut);
+  } else if (copy == 1) {
+    canvas.CopyPart(source, part);
+  } else {
+    canvas.CopyChangedPart(source, part);
+  }
+  for (int y = part.top(); y <= part.bottom(); ++y)
+    for (int x = part.left(); x <= part.right(); ++x) expected.setPixel(x, y, PatternAt(x, y));
+  QCOMPARE(target.format(), QImage::Format_RGB32);
+  QCOMPARE(FirstDifference(target, expected), QString());
 }
 
 QTEST_GUILESS_MAIN(TestCanvas)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Krivona developers
 
-// The drawing and layer copies of a hover, a drag and a motion tick allocate nothing once the
-// window runs: this executable counts every allocation through a replaced operator new.
+// The drawing and layer copies of a hover, a drag and a motion tick, and the drawing of a
+// rebuild, allocate nothing once the window runs: this executable counts every allocation
+// through a replaced operator new.
 #include <QTest>
 #include <atomic>
 #include <cstdlib>
@@ -93,6 +94,12 @@ class Scene final : public DamageSink {
     background_.PaintOver(surface_);
     DrawTangentFor(kind_, surface_.GetCanvas(), params_, X);
   }
+  // The drawing of a rebuild at another scale, without the saves of the layers.
+  void Redraw(int scale) {
+    params_.k = scale;
+    DrawAxesFor(kind_, surface_.GetCanvas(), params_);
+    DrawCurveFor(kind_, surface_.GetCanvas(), params_);
+  }
 
  private:
   void Guides(Coord X) {
@@ -139,6 +146,25 @@ class NoAllocationTest : public QObject {
     QCOMPARE(hover, 0L);
     QCOMPARE(drag, 0L);
     QCOMPARE(tick, 0L);
+  }
+
+  // The clearing fill that starts every rebuild, and the drawing after it, allocate nothing
+  // once a rebuild at this size has been drawn.
+  void redrawsAllocateNothing_data() { eventsAllocateNothing_data(); }
+
+  void redrawsAllocateNothing() {
+    if (!KRIVONA_OWN_ALLOCATOR) QSKIP("the sanitizers' allocator is in use");
+    QFETCH(int, kind);
+    Scene scene(*KindFromIndex(kind), {1020, 764});
+    scene.Redraw(60);
+    scene.Hover(300);
+    const long before = allocations.load();
+    for (int scale = 40; scale < 120; scale += 7) {
+      scene.Redraw(scale);
+      scene.Drag(200 + scale);
+      scene.Redraw(scale);
+    }
+    QCOMPARE(allocations.load() - before, 0L);
   }
 };
 
