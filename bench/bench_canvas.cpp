@@ -75,16 +75,36 @@ void BM_DrawFullSize(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFullSize);
 
-// The clearing rectangle of every scene rebuild, for comparison with the copy.
+// The clearing rectangle of a scene rebuild that follows another drawing: the pen width
+// changes at every call, so no call repeats the one before and each visits the whole surface.
 void BM_ClearingRectangle(benchmark::State& state) {
   Bitmap surface(kWidth, kHeight);
   krivona::Canvas& canvas = surface.GetCanvas();
-  canvas.SetPenWidth(6);
+  int width = 6;
   for (auto _ : state) {
+    canvas.SetPenWidth(width);
+    canvas.Rectangle(-1, -1, kWidth + 9, kHeight + 31);
+    width = width == 6 ? 3 : 6;
+    benchmark::DoNotOptimize(surface.Image().constBits());
+  }
+}
+// The same rectangle again after a line across the surface: only the tiles the line touched
+// are visited.
+void BM_RepeatedClearingRectangle(benchmark::State& state) {
+  Bitmap surface(kWidth, kHeight);
+  krivona::Canvas& canvas = surface.GetCanvas();
+  canvas.SetPenWidth(6);
+  canvas.Rectangle(-1, -1, kWidth + 9, kHeight + 31);
+  for (auto _ : state) {
+    canvas.SetPenWidth(3);
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(kWidth, kHeight);
+    canvas.SetPenWidth(6);
     canvas.Rectangle(-1, -1, kWidth + 9, kHeight + 31);
     benchmark::DoNotOptimize(surface.Image().constBits());
   }
 }
+BENCHMARK(BM_RepeatedClearingRectangle);
 BENCHMARK(BM_ClearingRectangle);
 
 // An ellipse whose box is 1e15 across costs its visible rows, like one that fits the surface.

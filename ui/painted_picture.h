@@ -69,7 +69,10 @@ class PaintedPicture {
   const QImage& Update(const QWidget& widget, const PictureGround& ground, const State& state,
                        Render&& render) {
     if (key_ && key_->first == ground && key_->second == state) return picture_;
-    picture_ = QImage(ground.DeviceSize(), ground.Format());
+    // A picture of the same size and format is painted over in place: a label whose text
+    // changes at every tick of the motion allocates nothing for it.
+    if (picture_.size() != ground.DeviceSize() || picture_.format() != ground.Format())
+      picture_ = QImage(ground.DeviceSize(), ground.Format());
     picture_.setDevicePixelRatio(ground.Dpr());
     picture_.fill(ground.Ground());
     {

@@ -351,6 +351,11 @@ void TestEndToEnd::panelsAndSine() {
   const Coord guideX = PointerColumn(params.W / 2 - 471, f);
   Click(session->desktop->Display(), client, QPoint(int(tangentX), y), 1);
   expected.Click(tangentX);
+  // The click has taken effect before the pointer moves on: a window manager that is slow to
+  // pass the click on could otherwise let the move arrive as a drag.
+  error = WaitForPicture(*session, client, expected.Image(), controls,
+                         QStringLiteral("sine tangent at column %1").arg(tangentX));
+  QVERIFY2(error.isEmpty(), qPrintable(error));
   display.MovePointer(client.topLeft() + QPoint(int(guideX), y));
   expected.Hover(guideX);
   error = WaitForPicture(
