@@ -9,6 +9,7 @@
 
 #include "device_pixels.h"
 #include "raster_canvas.h"
+#include "sliced_copy.h"
 
 namespace krivona {
 
@@ -66,15 +67,6 @@ bool ImageView::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-namespace {
-
-// Under the region of several rectangles Qt copies a picture span by span and splits the spans of
-// one call across its pooled threads from about a hundred rows on, which costs far more than the
-// copy; slices of fewer rows stay on this thread.
-constexpr int kSliceRows = 64;
-
-}  // namespace
-
 // Each exposed part gets the picture where the picture is and the window's colour beyond it;
 // nothing is painted twice. The fills beyond the picture are rare and clip to their own
 // rectangle, under which Qt fills the rows directly.
@@ -100,11 +92,7 @@ void ImageView::paintEvent(QPaintEvent* event) {
   for (const QRect& logical : event->region()) {
     const QRect exposed = DeviceRectCovering(logical, dpr);
     const QRect shown = exposed & picture;
-    for (int top = shown.top(); top <= shown.bottom(); top += kSliceRows) {
-      const QRect slice(QPoint(shown.left(), top),
-                        QPoint(shown.right(), std::min(shown.bottom(), top + kSliceRows - 1)));
-      painter.drawImage(slice.topLeft(), picture_->Image(), slice);
-    }
+    if (!shown.isEmpty()) CopyInSlices(painter, shown.topLeft(), picture_->Image(), shown);
     // Beyond the picture's right edge, then below it.
     fill(QRect(QPoint(std::max(exposed.left(), picture.right() + 1), exposed.top()),
                exposed.bottomRight()));

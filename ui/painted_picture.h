@@ -8,9 +8,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QRegion>
 #include <QSize>
 #include <optional>
 #include <utility>
+
+#include "sliced_copy.h"
 
 class QStyle;
 class QWidget;
@@ -85,11 +88,12 @@ class PaintedPicture {
     return picture_;
   }
 
-  // Copies the picture to `painter`, the widget's own painter of its paint event.
+  // Copies the picture inside `region`, that of the paint event, to `painter`, the widget's own
+  // painter of its paint event.
   template <typename Render>
-  void Paint(QPainter& painter, const QWidget& widget, const PictureGround& ground,
-             const State& state, Render&& render) {
-    painter.drawImage(QPoint(0, 0), Update(widget, ground, state, std::forward<Render>(render)));
+  void Paint(QPainter& painter, const QRegion& region, const QWidget& widget,
+             const PictureGround& ground, const State& state, Render&& render) {
+    CopyInSlices(painter, Update(widget, ground, state, std::forward<Render>(render)), region);
   }
 
   // How many times the picture has been painted.

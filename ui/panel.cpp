@@ -3,6 +3,7 @@
 
 #include "panel.h"
 
+#include <QPaintEvent>
 #include <QStyleOptionFrame>
 
 namespace krivona {
@@ -27,7 +28,7 @@ Panel::State Panel::CurrentState() const {
           palette().brush(backgroundRole())};
 }
 
-void Panel::paintEvent(QPaintEvent*) {
+void Panel::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QBrush ground = palette().brush(backgroundRole());
   const auto key = ground.style() == Qt::SolidPattern
@@ -38,7 +39,7 @@ void Panel::paintEvent(QPaintEvent*) {
     drawFrame(&painter);
     return;
   }
-  picture_.Paint(painter, *this, *key, CurrentState(),
+  picture_.Paint(painter, event->region(), *this, *key, CurrentState(),
                  [this](QPainter& picture) { drawFrame(&picture); });
 }
 

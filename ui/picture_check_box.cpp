@@ -3,6 +3,7 @@
 
 #include "picture_check_box.h"
 
+#include <QPaintEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -24,7 +25,7 @@ void PictureCheckBox::paintEvent(QPaintEvent* event) {
   initStyleOption(&option);
   const State state{option.rect, int(option.state),      option.direction, int(option.features),
                     option.text, option.icon.cacheKey(), option.iconSize};
-  picture_.Paint(painter, *this, *key, state, [&](QPainter& picture) {
+  picture_.Paint(painter, event->region(), *this, *key, state, [&](QPainter& picture) {
     style()->drawControl(QStyle::CE_CheckBox, &option, &picture, this);
   });
 }

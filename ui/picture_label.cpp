@@ -3,6 +3,7 @@
 
 #include "picture_label.h"
 
+#include <QPaintEvent>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
@@ -41,7 +42,7 @@ void PictureLabel::paintEvent(QPaintEvent* event) {
     return;
   }
   const State state = CurrentState();
-  picture_.Paint(painter, *this, *key, state, [this, &state](QPainter& picture) {
+  picture_.Paint(painter, event->region(), *this, *key, state, [this, &state](QPainter& picture) {
     QStyleOption option;
     option.initFrom(this);
     style()->drawItemText(&picture, std::get<QRect>(state), std::get<2>(state), option.palette,

@@ -3,6 +3,7 @@
 
 #include "picture_slider.h"
 
+#include <QPaintEvent>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
@@ -61,7 +62,7 @@ void PictureSlider::paintEvent(QPaintEvent* event) {
   const TickState ticks = TicksOf(option);
   const State state{ticks, int(option.state), option.sliderPosition, option.sliderValue,
                     int(option.activeSubControls)};
-  whole_.Paint(painter, *this, *key, state, [&](QPainter& picture) {
+  whole_.Paint(painter, event->region(), *this, *key, state, [&](QPainter& picture) {
     const QImage* marks = nullptr;
     if (TicksApart(option)) {
       QStyleOptionSlider only = option;

@@ -5,6 +5,7 @@
 
 #include <qdrawutil.h>
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace krivona {
@@ -60,7 +61,7 @@ bool SpeedButton::FaceOpaque() const {
 
 // The glyph's pixels are either fully transparent or opaque, so the face's picture holds
 // exactly what painting it directly gives, whatever the ground.
-void SpeedButton::paintEvent(QPaintEvent*) {
+void SpeedButton::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const auto key = FaceOpaque()
                        ? PictureGround::For(*this, painter, palette().color(QPalette::Button))
@@ -69,7 +70,7 @@ void SpeedButton::paintEvent(QPaintEvent*) {
     PaintFace(painter);
     return;
   }
-  picture_.Paint(painter, *this, *key, isDown() || isChecked(),
+  picture_.Paint(painter, event->region(), *this, *key, isDown() || isChecked(),
                  [this](QPainter& picture) { PaintFace(picture); });
 }
 
