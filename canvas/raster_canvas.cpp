@@ -13,6 +13,7 @@
 #include "damage_sink.h"
 #include "ellipse_rows.h"
 #include "pen_footprint.h"
+#include "pixel_lanes.h"
 #include "pixel_writer.h"
 #include "wide_math.h"
 
@@ -346,8 +347,8 @@ void RasterCanvas::CopyPart(const Bitmap& bitmap, const QRect& wanted) {
   Record(part);
 }
 
-// A row that holds no change costs one comparison; in the others the changed columns are found
-// from both ends, and only the span between the first and the last changed pixel is written.
+// Each row is searched from the left for its first changed pixel and, if it has one, from the
+// right for its last, each pixel read once; only the span between the two is written.
 void RasterCanvas::CopyChangedPart(const Bitmap& bitmap, const QRect& wanted) {
   const FillMemory::Write write(memory_, target_);
   const QRect part = wanted & Overlap(bitmap);
@@ -356,16 +357,13 @@ void RasterCanvas::CopyChangedPart(const Bitmap& bitmap, const QRect& wanted) {
   PixelWriter pixels(target_);
   MatchFormat(source);
   const int width = part.width();
-  const auto bytes = static_cast<std::size_t>(width) * sizeof(QRgb);
   int left = width, right = -1, top = -1, bottom = -1;
   for (int y = part.top(); y <= part.bottom(); ++y) {
     const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(y)) + part.left();
     QRgb* to = pixels.Row(y) + part.left();
-    if (std::memcmp(from, to, bytes) == 0) continue;
-    int first = 0;
-    while (from[first] == to[first]) ++first;
-    int last = width - 1;
-    while (from[last] == to[last]) --last;
+    const int first = FirstDifferingPixel(from, to, width);
+    if (first == width) continue;
+    const int last = LastDifferingPixel(from, to, first, width);
     std::memcpy(to + first, from + first,
                 static_cast<std::size_t>(last - first + 1) * sizeof(QRgb));
     left = std::min(left, first);

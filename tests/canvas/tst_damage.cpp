@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QTest>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 
@@ -257,6 +258,39 @@ class TestDamage : public QObject {
     surface.GetCanvas().CopyChangedPart(layer, QRect(0, 0, 80, 60));
     QCOMPARE(surface.Image(), layer.Image());
     QCOMPARE(recorder.Rects(), QList<QRect>{differs});
+  }
+
+  // The changed span of a row is found wherever its ends fall among the blocks of pixels that
+  // are compared at once: at the first or last pixel, on either side of a block's edge, in a
+  // row shorter than a block.
+  void changedCopyFindsTheChangedSpan_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QList<int>>("columns");  // of row 1 that differ
+    QTest::newRow("one pixel wide") << 1 << QList<int>{0};
+    QTest::newRow("short row, both ends") << 15 << QList<int>{0, 14};
+    QTest::newRow("one block, middle") << 16 << QList<int>{7};
+    QTest::newRow("block edge, left side") << 40 << QList<int>{15};
+    QTest::newRow("block edge, right side") << 40 << QList<int>{16};
+    QTest::newRow("last pixel only") << 33 << QList<int>{32};
+    QTest::newRow("first and last of a long row") << 80 << QList<int>{0, 79};
+    QTest::newRow("ends in different blocks") << 80 << QList<int>{17, 63};
+    QTest::newRow("ends one pixel apart across an edge") << 64 << QList<int>{47, 48};
+  }
+
+  void changedCopyFindsTheChangedSpan() {
+    QFETCH(int, width);
+    QFETCH(QList<int>, columns);
+    Bitmap layer(width, 3);
+    Bitmap surface(width, 3);
+    QImage pixels = surface.TakePixels();
+    for (int x : columns) pixels.setPixel(x, 1, qRgb(0, 0, 255));
+    Bitmap changed(std::move(pixels));
+    Recorder recorder;
+    changed.GetCanvas().SetDamageSink(&recorder);
+    changed.GetCanvas().CopyChangedPart(layer, QRect(0, 0, width, 3));
+    QCOMPARE(changed.Image(), layer.Image());
+    const auto [first, last] = std::minmax_element(columns.begin(), columns.end());
+    QCOMPARE(recorder.Rects(), QList<QRect>{QRect(QPoint(*first, 1), QPoint(*last, 1))});
   }
 
   // Copies of part of a bitmap reach no further than the part and the two images.
