@@ -332,37 +332,35 @@ void RasterCanvas::MatchFormat(QImage& source) const {
   if (source.format() != target_.format()) source = source.convertToFormat(target_.format());
 }
 
-void RasterCanvas::CopyPart(const Bitmap& bitmap, const QRect& wanted) {
+template <typename CopyRow>
+QRect RasterCanvas::CopyRows(const Bitmap& bitmap, const QRect& wanted, CopyRow&& copyRow) {
   const FillMemory::Write write(memory_, target_);
   const QRect part = wanted & Overlap(bitmap);
-  if (part.isEmpty()) return;
+  if (part.isEmpty()) return part;
   QImage source = bitmap.Image();
   PixelWriter pixels(target_);
   MatchFormat(source);
-  const auto bytes = static_cast<std::size_t>(part.width()) * sizeof(QRgb);
   for (int y = part.top(); y <= part.bottom(); ++y) {
-    const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-    std::memcpy(pixels.Row(y) + part.left(), from + part.left(), bytes);
+    const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(y)) + part.left();
+    copyRow(y, from, pixels.Row(y) + part.left());
   }
-  Record(part);
+  return part;
+}
+
+void RasterCanvas::CopyPart(const Bitmap& bitmap, const QRect& wanted) {
+  const auto bytes = static_cast<std::size_t>((wanted & Overlap(bitmap)).width()) * sizeof(QRgb);
+  Record(CopyRows(bitmap, wanted,
+                  [bytes](int, const QRgb* from, QRgb* to) { std::memcpy(to, from, bytes); }));
 }
 
 // Each row is searched from the left for its first changed pixel and, if it has one, from the
 // right for its last, each pixel read once; only the span between the two is written.
 void RasterCanvas::CopyChangedPart(const Bitmap& bitmap, const QRect& wanted) {
-  const FillMemory::Write write(memory_, target_);
-  const QRect part = wanted & Overlap(bitmap);
-  if (part.isEmpty()) return;
-  QImage source = bitmap.Image();
-  PixelWriter pixels(target_);
-  MatchFormat(source);
-  const int width = part.width();
+  const int width = (wanted & Overlap(bitmap)).width();
   int left = width, right = -1, top = -1, bottom = -1;
-  for (int y = part.top(); y <= part.bottom(); ++y) {
-    const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(y)) + part.left();
-    QRgb* to = pixels.Row(y) + part.left();
+  const QRect part = CopyRows(bitmap, wanted, [&](int y, const QRgb* from, QRgb* to) {
     const int first = FirstDifferingPixel(from, to, width);
-    if (first == width) continue;
+    if (first == width) return;
     const int last = LastDifferingPixel(from, to, first, width);
     std::memcpy(to + first, from + first,
                 static_cast<std::size_t>(last - first + 1) * sizeof(QRgb));
@@ -370,7 +368,7 @@ void RasterCanvas::CopyChangedPart(const Bitmap& bitmap, const QRect& wanted) {
     right = std::max(right, last);
     if (top < 0) top = y;
     bottom = y;
-  }
+  });
   if (top >= 0) Record(QRect(QPoint(part.left() + left, top), QPoint(part.left() + right, bottom)));
 }
 

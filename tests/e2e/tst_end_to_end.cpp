@@ -166,6 +166,8 @@ class TestEndToEnd : public QObject {
   QString Bring(Session*& session);
   // Waits until the window's outer rectangle has been the sized one for half a second.
   QString Settle(Session& session, QRect& client);
+  // Bring, then Settle: the session's window sized and still, and its client rectangle.
+  QString BringSettled(Session*& session, QRect& client);
   // Polls until the client area shows the expected picture outside the controls.
   QString WaitForPicture(Session& session, const QRect& client, const QImage& expected,
                          const QList<QRect>& covered, const QString& what);
@@ -215,6 +217,11 @@ QString TestEndToEnd::Bring(Session*& session) {
   return {};
 }
 
+QString TestEndToEnd::BringSettled(Session*& session, QRect& client) {
+  const QString error = Bring(session);
+  return error.isEmpty() ? Settle(*session, client) : error;
+}
+
 QString TestEndToEnd::Settle(Session& session, QRect& client) {
   if (!session.unsettled.isEmpty()) return session.unsettled;
   session.unsettled =
@@ -262,10 +269,8 @@ void TestEndToEnd::title() {
 
 void TestEndToEnd::geometry() {
   Session* session = nullptr;
-  QString error = Bring(session);
-  QVERIFY2(error.isEmpty(), qPrintable(error));
   QRect client;
-  error = Settle(*session, client);
+  QString error = BringSettled(session, client);
   QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
@@ -273,10 +278,8 @@ void TestEndToEnd::geometry() {
 // first event the test makes: all drawn from the sized outer W and H.
 void TestEndToEnd::pictures() {
   Session* session = nullptr;
-  QString error = Bring(session);
-  QVERIFY2(error.isEmpty(), qPrintable(error));
   QRect client;
-  error = Settle(*session, client);
+  QString error = BringSettled(session, client);
   QVERIFY2(error.isEmpty(), qPrintable(error));
   const int f = session->desktop->Setup().scaleFactor;
   const QRect outer = SizedWindow(session->desktop->Setup());
@@ -319,10 +322,8 @@ void TestEndToEnd::pictures() {
 // Then a tangent and guides on the second function.
 void TestEndToEnd::panelsAndSine() {
   Session* session = nullptr;
-  QString error = Bring(session);
-  QVERIFY2(error.isEmpty(), qPrintable(error));
   QRect client;
-  error = Settle(*session, client);
+  QString error = BringSettled(session, client);
   QVERIFY2(error.isEmpty(), qPrintable(error));
   const int f = session->desktop->Setup().scaleFactor;
   const QRect outer = SizedWindow(session->desktop->Setup());
@@ -372,10 +373,8 @@ void TestEndToEnd::panelsAndSine() {
 // A right click sets the point moving; the pause button stops it.
 void TestEndToEnd::motion() {
   Session* session = nullptr;
-  QString error = Bring(session);
-  QVERIFY2(error.isEmpty(), qPrintable(error));
   QRect client;
-  error = Settle(*session, client);
+  QString error = BringSettled(session, client);
   QVERIFY2(error.isEmpty(), qPrintable(error));
   const int f = session->desktop->Setup().scaleFactor;
 
@@ -401,10 +400,8 @@ void TestEndToEnd::close_data() {
 void TestEndToEnd::close() {
   QFETCH(bool, moving);
   Session* session = nullptr;
-  QString error = Bring(session);
-  QVERIFY2(error.isEmpty(), qPrintable(error));
   QRect client;
-  error = Settle(*session, client);
+  QString error = BringSettled(session, client);
   QVERIFY2(error.isEmpty(), qPrintable(error));
   XDisplay& display = session->desktop->Display();
   if (moving) {
