@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "bitmap.h"
+#include "coalesced_call.h"
 #include "colors.h"
 #include "form1.h"
 #include "image_diff.h"
@@ -28,6 +29,27 @@ inline constexpr int kScreenHeight = 798;
 inline constexpr int kW = kScreenWidth;
 inline constexpr int kH = kScreenHeight - 30;
 inline constexpr int kImageWidth = kW - 4;
+
+// A window shown and active, its layers copied and its rebuilds run in the given ways, whose
+// timer never fires by itself: the test sends the ticks, to several such windows at the same
+// moment when it compares them.
+struct TickedForm {
+  std::unique_ptr<TForm1> form;
+
+  explicit TickedForm(LayerCopies copies,
+                      CoalescedCall::Mode rebuilds = CoalescedCall::Mode::kCoalesced)
+      : form(std::make_unique<TForm1>(nullptr, copies, rebuilds)) {
+    form->show();
+    (void)QTest::qWaitForWindowActive(form.get());
+    Get<Timer>("Timer1")->blockSignals(true);
+  }
+
+  template <typename T>
+  T* Get(const char* name) const {
+    return form->findChild<T*>(QString::fromLatin1(name));
+  }
+  ImageView* Image1() const { return Get<ImageView>("Image1"); }
+};
 
 // The window as the user gets it: constructed, shown and active, with its components at hand.
 // It keeps a copy of the picture of the last rebuild it caused, which is what both layers hold

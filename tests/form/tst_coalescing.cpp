@@ -14,6 +14,7 @@
 
 #include "coalesced_call.h"
 #include "form1.h"
+#include "form_fixture.h"
 #include "image_diff.h"
 #include "image_view.h"
 #include "offscreen_main.h"
@@ -28,21 +29,9 @@ using krivona::testing::RunAsOnePass;
 
 namespace {
 
-// One window whose ticks only the test sends.
-struct Window {
-  std::unique_ptr<TForm1> form;
-
-  explicit Window(CoalescedCall::Mode rebuilds)
-      : form(std::make_unique<TForm1>(nullptr, LayerCopies::kChanged, rebuilds)) {
-    form->show();
-    (void)QTest::qWaitForWindowActive(form.get());
-    Get<Timer>("Timer1")->blockSignals(true);
-  }
-  template <typename T>
-  T* Get(const char* name) const {
-    return form->findChild<T*>(QString::fromLatin1(name));
-  }
-  ImageView* Image1() const { return Get<ImageView>("Image1"); }
+// One window whose ticks only the test sends, its rebuilds run in the given way.
+struct Window : krivona::testing::TickedForm {
+  explicit Window(CoalescedCall::Mode rebuilds) : TickedForm(LayerCopies::kChanged, rebuilds) {}
   int Rebuilds() const { return Get<CoalescedCall>("Rebuild")->Runs(); }
   // The picture as far as it is shown: beyond a smaller client area the surface keeps what
   // earlier, superseded rebuilds left there.
@@ -256,7 +245,8 @@ class CoalescingTest : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-  return krivona::testing::RunOffscreen<CoalescingTest>(argc, argv, {1024, 798});
+  return krivona::testing::RunOffscreen<CoalescingTest>(
+      argc, argv, {krivona::testing::kScreenWidth, krivona::testing::kScreenHeight});
 }
 
 #include "tst_coalescing.moc"

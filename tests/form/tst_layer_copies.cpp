@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "form1.h"
+#include "form_fixture.h"
 #include "image_diff.h"
 #include "image_view.h"
 #include "offscreen_main.h"
@@ -26,31 +27,16 @@ using krivona::testing::FirstDifference;
 
 namespace {
 
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 798;
-
 qreal Dpr() {
   bool ok = false;
   const qreal dpr = qEnvironmentVariable("KRIVONA_TEST_DPR").toDouble(&ok);
   return ok ? dpr : 1;
 }
 
-// One window as the user gets it, its layers copied in the given way. Its timer never fires by
-// itself: the ticks are sent by the test, at the same moment to both windows.
-struct Window {
-  std::unique_ptr<TForm1> form;
-
-  explicit Window(LayerCopies copies) : form(std::make_unique<TForm1>(nullptr, copies)) {
-    form->show();
-    (void)QTest::qWaitForWindowActive(form.get());
-    Get<Timer>("Timer1")->blockSignals(true);
-  }
-
-  template <typename T>
-  T* Get(const char* name) const {
-    return form->findChild<T*>(QString::fromLatin1(name));
-  }
-  ImageView* Image1() const { return Get<ImageView>("Image1"); }
+// One window as the user gets it, its layers copied in the given way; the ticks are sent by the
+// test, at the same moment to both windows.
+struct Window : krivona::testing::TickedForm {
+  using TickedForm::TickedForm;
   const QImage& Surface() const { return Image1()->Picture()->Image(); }
   QImage OnScreen() const {
     return form->screen()
@@ -298,8 +284,8 @@ class LayerCopiesTest : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-  return krivona::testing::RunOffscreen<LayerCopiesTest>(argc, argv, {kScreenWidth, kScreenHeight},
-                                                         Dpr());
+  return krivona::testing::RunOffscreen<LayerCopiesTest>(
+      argc, argv, {krivona::testing::kScreenWidth, krivona::testing::kScreenHeight}, Dpr());
 }
 
 #include "tst_layer_copies.moc"
