@@ -26,11 +26,11 @@ Row HyperbolaRow(Coord x, Coord originRow, const PlotParams& p) {
 }
 
 Row ExponentialRow(Coord x, Coord originRow, const PlotParams& p) {
-  return RowAbove(originRow, std::exp(std::log(Base(p.k)) * Ext(x)) * 100.0L);
+  return RowAbove(originRow, std::exp(LnBase(p.k) * Ext(x)) * 100.0L);
 }
 
 Row LogarithmRow(Coord x, Coord originRow, const PlotParams& p) {
-  return RowAbove(originRow, std::log(Ext(x) / 100.0L) / std::log(Base(p.k)));
+  return RowAbove(originRow, std::log(Ext(x) / 100.0L) / LnBase(p.k));
 }
 
 Row SineRow(Coord x, Coord originRow, const PlotParams& p) {
@@ -54,7 +54,7 @@ bool LogarithmHasPoint(Coord x, const PlotParams& p) {
 }
 
 bool LogarithmDefined(const PlotParams& p) {
-  return std::log(Base(p.k)) != 0.0L;
+  return LnBase(p.k) != 0.0L;
 }
 
 std::optional<Row> CurveRow(TFunctionKind kind, Coord column, const PlotParams& p) {

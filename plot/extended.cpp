@@ -29,4 +29,15 @@ Extended Base(int k) {
   return scaled + 0.99L;
 }
 
+Extended LnBase(int k) {
+  struct Last {
+    int k;
+    Extended ln;
+  };
+  // Each thread keeps its own, so nothing is shared.
+  thread_local Last last{250, 0.0L};
+  if (k != last.k) last = {k, std::log(Base(k))};
+  return last.ln;
+}
+
 }  // namespace krivona

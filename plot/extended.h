@@ -55,5 +55,8 @@ inline constexpr Coord BoundedAbscissa(Coord x) {
 // The base of the exponential and the logarithm: k * 0.00004 + 0.99 with the two constants
 // and both steps in extended precision. Exactly 1 at k = 250 and at no other k.
 Extended Base(int k);
+// The natural logarithm of Base(k), the same value as std::log(Base(k)). A rebuild asks for it
+// at every column with one k, so the last one is kept.
+Extended LnBase(int k);
 
 }  // namespace krivona

@@ -30,7 +30,7 @@ Row PeriodicLineRow(Extended value, Extended slope, Coord du, Coord originRow,
 }  // namespace
 
 std::optional<TangentRows> ExponentialTangentRows(Coord x0, Point origin, const PlotParams& p) {
-  const Extended L = std::log(Base(p.k));
+  const Extended L = LnBase(p.k);
   const Extended E = std::exp(L * Ext(x0)) * 100.0L;
   return TangentRows{
       .x0 = x0,
@@ -45,7 +45,7 @@ std::optional<TangentRows> LogarithmTangentRows(Coord x0, Point origin, const Pl
   // Where the graph has no point (and with a base of exactly 1 it has none) there is no tangent.
   if (!LogarithmHasPoint(x0, p)) return std::nullopt;
   const Coord column = origin.x + x0;
-  const Extended L = std::log(Base(p.k));
+  const Extended L = LnBase(p.k);
   const Extended v = Ext(x0) / 100.0L;
   const Extended height = std::log(v) / L;
   // The ends are worked from screen columns, since c - X is u - x0 in this frame.

@@ -2,23 +2,27 @@
 // Copyright 2026 Krivona developers
 
 #include <QtTest>
+#include <cmath>
 #include <limits>
+#include <thread>
 
 #include "extended.h"
 
 using namespace krivona;
 
 // Round takes every row and abscissa of the drawing from an extended value: ties go to the even
-// neighbour, and anything beyond the row limit saturates.
-class TestRound : public QObject {
+// neighbour, and anything beyond the row limit saturates. The logarithm of the base is kept
+// between calls and must follow every change of the scale.
+class TestExtended : public QObject {
   Q_OBJECT
 
  private slots:
   void round_data();
   void round();
+  void lnBaseFollowsTheScale();
 };
 
-void TestRound::round_data() {
+void TestExtended::round_data() {
   QTest::addColumn<Extended>("value");
   QTest::addColumn<Row>("expected");
   const Extended limit = static_cast<Extended>(kRowLimit);
@@ -41,11 +45,29 @@ void TestRound::round_data() {
   QTest::newRow("not a number") << std::numeric_limits<Extended>::quiet_NaN() << Row{0};
 }
 
-void TestRound::round() {
+void TestExtended::round() {
   QFETCH(Extended, value);
   QFETCH(Row, expected);
   QCOMPARE(Round(value), expected);
 }
 
-QTEST_APPLESS_MAIN(TestRound)
-#include "tst_round.moc"
+void TestExtended::lnBaseFollowsTheScale() {
+  // Repeats, returns to an earlier scale, the base of exactly 1 and scales beyond the slider.
+  const int scales[] = {50, 50, 1, 250, 250, 499, 50, -3, 250, 100000, 1};
+  const auto check = [&scales] {
+    for (const int k : scales) QCOMPARE(LnBase(k), std::log(Base(k)));
+  };
+  check();
+  // A thread starts with its own last scale.
+  bool failed = false;
+  std::thread other([&] {
+    failed =
+        LnBase(250) != 0.0L || LnBase(7) != std::log(Base(7)) || LnBase(1) != std::log(Base(1));
+  });
+  other.join();
+  QVERIFY(!failed);
+  check();
+}
+
+QTEST_APPLESS_MAIN(TestExtended)
+#include "tst_extended.moc"
