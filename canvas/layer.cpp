@@ -25,10 +25,11 @@ void Layer::Save(const Bitmap* surface, QSize size) {
 void Layer::PaintOver(Bitmap& surface) {
   if (!picture_) return;
   if (CopiesChangesWith(surface)) {
-    // The copies are changes of the surface too and come back through SurfaceChanged().
+    // The copies are changes of the surface too and come back through SurfaceChanged(). A
+    // plain copy of each run costs less than finding the pixels in it that differ, and what it
+    // reports is hardly coarser than the tiles in which the window repaints anyway.
     paintingOver_ = true;
-    differs_.ForEachRun(
-        [&](const QRect& part) { surface.GetCanvas().CopyChangedPart(*picture_, part); });
+    differs_.ForEachRun([&](const QRect& part) { surface.GetCanvas().CopyPart(*picture_, part); });
     paintingOver_ = false;
   } else {
     surface.GetCanvas().Draw(0, 0, picture_.get());

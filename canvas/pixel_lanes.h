@@ -39,35 +39,4 @@ inline bool NoneHolds(const QRgb* p, int count, QRgb color) {
   return !AnyLane(same);
 }
 
-// The first of the `count` pixels from a and b at which they differ, or count when none does;
-// four lanes of four pixels are compared at a time.
-inline int FirstDifferingPixel(const QRgb* a, const QRgb* b, int count) {
-  constexpr int kStep = 4 * kPixelLanes;
-  int i = 0;
-  for (; i + kStep <= count; i += kStep) {
-    PixelLanes differs{};
-    for (int j = 0; j < kStep; j += kPixelLanes)
-      differs |= LoadLanes(a + i + j) ^ LoadLanes(b + i + j);
-    if (AnyLane(differs)) break;
-  }
-  while (i < count && a[i] == b[i]) ++i;
-  return i;
-}
-
-// The last of the pixels first..count - 1 at which a and b differ, given that they differ at
-// `first`; the search runs from the end.
-inline int LastDifferingPixel(const QRgb* a, const QRgb* b, int first, int count) {
-  constexpr int kStep = 4 * kPixelLanes;
-  int end = count;
-  for (; end - kStep > first; end -= kStep) {
-    PixelLanes differs{};
-    for (int j = kStep; j > 0; j -= kPixelLanes)
-      differs |= LoadLanes(a + end - j) ^ LoadLanes(b + end - j);
-    if (AnyLane(differs)) break;
-  }
-  int last = end - 1;
-  while (a[last] == b[last]) --last;
-  return last;
-}
-
 }  // namespace krivona

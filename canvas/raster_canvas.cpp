@@ -13,7 +13,6 @@
 #include "damage_sink.h"
 #include "ellipse_rows.h"
 #include "pen_footprint.h"
-#include "pixel_lanes.h"
 #include "pixel_writer.h"
 #include "wide_math.h"
 
@@ -332,44 +331,19 @@ void RasterCanvas::MatchFormat(QImage& source) const {
   if (source.format() != target_.format()) source = source.convertToFormat(target_.format());
 }
 
-template <typename CopyRow>
-QRect RasterCanvas::CopyRows(const Bitmap& bitmap, const QRect& wanted, CopyRow&& copyRow) {
+void RasterCanvas::CopyPart(const Bitmap& bitmap, const QRect& wanted) {
   const FillMemory::Write write(memory_, target_);
   const QRect part = wanted & Overlap(bitmap);
-  if (part.isEmpty()) return part;
+  if (part.isEmpty()) return;
   QImage source = bitmap.Image();
   PixelWriter pixels(target_);
   MatchFormat(source);
+  const auto bytes = static_cast<std::size_t>(part.width()) * sizeof(QRgb);
   for (int y = part.top(); y <= part.bottom(); ++y) {
-    const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(y)) + part.left();
-    copyRow(y, from, pixels.Row(y) + part.left());
+    const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y)) + part.left();
+    std::memcpy(pixels.Row(y) + part.left(), from, bytes);
   }
-  return part;
-}
-
-void RasterCanvas::CopyPart(const Bitmap& bitmap, const QRect& wanted) {
-  const auto bytes = static_cast<std::size_t>((wanted & Overlap(bitmap)).width()) * sizeof(QRgb);
-  Record(CopyRows(bitmap, wanted,
-                  [bytes](int, const QRgb* from, QRgb* to) { std::memcpy(to, from, bytes); }));
-}
-
-// Each row is searched from the left for its first changed pixel and, if it has one, from the
-// right for its last, each pixel read once; only the span between the two is written.
-void RasterCanvas::CopyChangedPart(const Bitmap& bitmap, const QRect& wanted) {
-  const int width = (wanted & Overlap(bitmap)).width();
-  int left = width, right = -1, top = -1, bottom = -1;
-  const QRect part = CopyRows(bitmap, wanted, [&](int y, const QRgb* from, QRgb* to) {
-    const int first = FirstDifferingPixel(from, to, width);
-    if (first == width) return;
-    const int last = LastDifferingPixel(from, to, first, width);
-    std::memcpy(to + first, from + first,
-                static_cast<std::size_t>(last - first + 1) * sizeof(QRgb));
-    left = std::min(left, first);
-    right = std::max(right, last);
-    if (top < 0) top = y;
-    bottom = y;
-  });
-  if (top >= 0) Record(QRect(QPoint(part.left() + left, top), QPoint(part.left() + right, bottom)));
+  Record(part);
 }
 
 }  // namespace krivona

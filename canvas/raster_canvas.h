@@ -33,8 +33,6 @@ class RasterCanvas final : public Canvas {
 
   // The part `part` of the bitmap placed at (0, 0), copied as it is (clipped to both images).
   void CopyPart(const Bitmap& bitmap, const QRect& part);
-  // The same, but only the pixels that differ are written, and the box of them reported.
-  void CopyChangedPart(const Bitmap& bitmap, const QRect& part);
 
  protected:
   void StrokeLine(Point from, Point to) override;
@@ -49,11 +47,6 @@ class RasterCanvas final : public Canvas {
   // A source image held before the target was written (so that a bitmap's own pixels stay as
   // they were), converted afterwards to the format the writing left the target in.
   void MatchFormat(QImage& source) const;
-  // Calls copyRow(y, from, to) for each row y of the part of `wanted` that lies in both images,
-  // `from` and `to` pointing at the part's first pixel in the bitmap (in the target's format) and
-  // in the target; returns that part.
-  template <typename CopyRow>
-  QRect CopyRows(const Bitmap& bitmap, const QRect& wanted, CopyRow&& copyRow);
 
   QImage& target_;
   FillMemory memory_;

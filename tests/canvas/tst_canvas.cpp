@@ -806,7 +806,7 @@ void TestCanvas::copiesOntoOtherFormats_data() {
   QTest::addColumn<int>("copy");
   const QList<std::pair<const char*, QImage::Format>> formats{{"24-bit", QImage::Format_RGB888},
                                                               {"16-bit", QImage::Format_RGB16}};
-  const QStringList copies{"draw", "copy part", "copy changed part"};
+  const QStringList copies{"draw", "copy part"};
   for (const auto& [name, format] : formats) {
     for (int copy = 0; copy < copies.size(); ++copy) {
       QTest::newRow(qPrintable(copies[copy] + " onto " + name)) << int(format) << copy;
@@ -828,10 +828,8 @@ void TestCanvas::copiesOntoOtherFormats() {
   if (copy == 0) {
     const Bitmap cut(source.Image().copy(part));
     canvas.Draw(part.x(), part.y(), &cut);
-  } else if (copy == 1) {
-    canvas.CopyPart(source, part);
   } else {
-    canvas.CopyChangedPart(source, part);
+    canvas.CopyPart(source, part);
   }
   for (int y = part.top(); y <= part.bottom(); ++y)
     for (int x = part.left(); x <= part.right(); ++x) expected.setPixel(x, y, PatternAt(x, y));

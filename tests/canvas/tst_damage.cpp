@@ -237,83 +237,20 @@ class TestDamage : public QObject {
     QVERIFY(recorder.Rects().size() <= 32);
   }
 
-  // A copy that writes only what differs reports only the box of that.
-  void changedCopyReportsOnlyChanges() {
-    Bitmap layer(80, 60);
-    Bitmap surface(80, 60);
-    Recorder recorder;
-    surface.GetCanvas().SetDamageSink(&recorder);
-    surface.GetCanvas().CopyChangedPart(layer, QRect(0, 0, 80, 60));
-    QVERIFY(recorder.Rects().isEmpty());
-
-    surface.GetCanvas().SetDamageSink(nullptr);
-    surface.GetCanvas().SetPenWidth(3);
-    surface.GetCanvas().MoveTo(5, 50);
-    surface.GetCanvas().LineTo(30, 35);
-    QRect differs;
-    for (int y = 0; y < 60; ++y)
-      for (int x = 0; x < 80; ++x)
-        if (surface.Pixel(x, y) != layer.Pixel(x, y)) differs |= QRect(x, y, 1, 1);
-    surface.GetCanvas().SetDamageSink(&recorder);
-    surface.GetCanvas().CopyChangedPart(layer, QRect(0, 0, 80, 60));
-    QCOMPARE(surface.Image(), layer.Image());
-    QCOMPARE(recorder.Rects(), QList<QRect>{differs});
-  }
-
-  // The changed span of a row is found wherever its ends fall among the blocks of pixels that
-  // are compared at once: at the first or last pixel, on either side of a block's edge, in a
-  // row shorter than a block.
-  void changedCopyFindsTheChangedSpan_data() {
-    QTest::addColumn<int>("width");
-    QTest::addColumn<QList<int>>("columns");  // of row 1 that differ
-    QTest::newRow("one pixel wide") << 1 << QList<int>{0};
-    QTest::newRow("short row, both ends") << 15 << QList<int>{0, 14};
-    QTest::newRow("one block, middle") << 16 << QList<int>{7};
-    QTest::newRow("block edge, left side") << 40 << QList<int>{15};
-    QTest::newRow("block edge, right side") << 40 << QList<int>{16};
-    QTest::newRow("last pixel only") << 33 << QList<int>{32};
-    QTest::newRow("first and last of a long row") << 80 << QList<int>{0, 79};
-    QTest::newRow("ends in different blocks") << 80 << QList<int>{17, 63};
-    QTest::newRow("ends one pixel apart across an edge") << 64 << QList<int>{47, 48};
-  }
-
-  void changedCopyFindsTheChangedSpan() {
-    QFETCH(int, width);
-    QFETCH(QList<int>, columns);
-    Bitmap layer(width, 3);
-    Bitmap surface(width, 3);
-    QImage pixels = surface.TakePixels();
-    for (int x : columns) pixels.setPixel(x, 1, qRgb(0, 0, 255));
-    Bitmap changed(std::move(pixels));
-    Recorder recorder;
-    changed.GetCanvas().SetDamageSink(&recorder);
-    changed.GetCanvas().CopyChangedPart(layer, QRect(0, 0, width, 3));
-    QCOMPARE(changed.Image(), layer.Image());
-    const auto [first, last] = std::minmax_element(columns.begin(), columns.end());
-    QCOMPARE(recorder.Rects(), QList<QRect>{QRect(QPoint(*first, 1), QPoint(*last, 1))});
-  }
-
   // Copies of part of a bitmap reach no further than the part and the two images.
   void copiesStayInTheirPart_data() {
     QTest::addColumn<QRect>("part");
-    QTest::addColumn<bool>("changedOnly");
-    QTest::newRow("inside") << QRect(10, 12, 20, 9) << false;
-    QTest::newRow("over the edge") << QRect(70, 50, 40, 40) << false;
-    QTest::newRow("beyond the image") << QRect(-40, -40, 20, 20) << false;
-    QTest::newRow("changed only, inside") << QRect(10, 12, 20, 9) << true;
-    QTest::newRow("changed only, over the edge") << QRect(-5, 50, 40, 40) << true;
+    QTest::newRow("inside") << QRect(10, 12, 20, 9);
+    QTest::newRow("over the edge") << QRect(70, 50, 40, 40);
+    QTest::newRow("over the left and bottom edges") << QRect(-5, 50, 40, 40);
+    QTest::newRow("beyond the image") << QRect(-40, -40, 20, 20);
   }
 
   void copiesStayInTheirPart() {
     QFETCH(QRect, part);
-    QFETCH(bool, changedOnly);
-    const Drawing copy = [part, changedOnly](RasterCanvas& canvas) {
+    const Drawing copy = [part](RasterCanvas& canvas) {
       Bitmap white(80, 60);
-      if (changedOnly) {
-        canvas.CopyChangedPart(white, part);
-      } else {
-        canvas.CopyPart(white, part);
-      }
+      canvas.CopyPart(white, part);
     };
     Recorder recorder;
     QCOMPARE(CheckDamage({80, 60}, copy, recorder), QString());

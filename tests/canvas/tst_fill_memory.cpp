@@ -155,23 +155,16 @@ class Steps {
     }
     if (kind <= 15) {
       const QRect part(Range(-5, w), Range(-5, h), Range(1, w), Range(1, h));
-      const bool changedOnly = kind == 13;
       const bool itself = kind == 15;
       return {QStringLiteral("copy %1 %2,%3 %4x%5")
-                  .arg(changedOnly ? "changed"
-                       : itself    ? "of itself"
-                                   : "all")
+                  .arg(itself ? "of itself" : "all")
                   .arg(part.x())
                   .arg(part.y())
                   .arg(part.width())
                   .arg(part.height()),
               true, [=](Target& target, RasterCanvas& canvas) {
                 const Bitmap source(itself ? target.image : target.layer);
-                if (changedOnly) {
-                  canvas.CopyChangedPart(source, part);
-                } else {
-                  canvas.CopyPart(source, part);
-                }
+                canvas.CopyPart(source, part);
               }};
     }
     if (kind == 16) {
@@ -353,12 +346,6 @@ class TestFillMemory : public QObject {
              canvas.CopyPart(white, QRect(2, 38, 8, 8));
            })
         << false;
-    QTest::newRow("a changed copy that changes nothing")
-        << BetweenFills([](QImage& image, RasterCanvas& canvas) {
-             const Bitmap same(image.copy());
-             canvas.CopyChangedPart(same, QRect(0, 0, 64, 48));
-           })
-        << true;
     QTest::newRow("the picture drawn onto itself")
         << BetweenFills([](QImage& image, RasterCanvas& canvas) {
              const Bitmap itself(image);
