@@ -158,18 +158,33 @@ void TestCanvas::bitmapSizes_data() {
   QTest::newRow("zero width") << 0 << 5 << QSize(0, 0);
   QTest::newRow("zero height") << 5 << 0 << QSize(0, 0);
   QTest::newRow("negative") << -4 << -1 << QSize(0, 0);
+  // Pictures of several MiB are held in memory of their own.
+  QTest::newRow("surface at 1920") << 1916 << 1046 << QSize(1916, 1046);
+  QTest::newRow("surface at 3840") << 3836 << 2126 << QSize(3836, 2126);
 }
 
 void TestCanvas::bitmapSizes() {
   QFETCH(int, width);
   QFETCH(int, height);
   QFETCH(QSize, size);
-  const Bitmap bitmap(width, height);
+  Bitmap bitmap(width, height);
   QCOMPARE(QSize(bitmap.Width(), bitmap.Height()), size);
   QCOMPARE(bitmap.Image().isNull(), size.isEmpty());
   if (size.isEmpty()) return;
   QCOMPARE(bitmap.Image().format(), QImage::Format_RGB32);
-  QCOMPARE(FirstDifference(bitmap.Image(), Filled(size.width(), size.height())), QString());
+  const QImage white = Filled(size.width(), size.height());
+  QCOMPARE(FirstDifference(bitmap.Image(), white), QString());
+
+  // A copy taken before a drawing keeps the old pixels; the pixels given away keep the drawing.
+  const QImage before = bitmap.Image();
+  bitmap.GetCanvas().SetBrushColor(krivona::clGreen);
+  bitmap.GetCanvas().Rectangle(0, 0, size.width(), size.height());
+  QCOMPARE(FirstDifference(before, white), QString());
+  const QImage drawn = bitmap.Image().copy();
+  const Bitmap owner(bitmap.TakePixels());
+  QVERIFY(bitmap.Image().isNull());
+  QCOMPARE(FirstDifference(owner.Image(), drawn), QString());
+  QVERIFY(FirstDifference(drawn, white) != QString());
 }
 
 void TestCanvas::emptyTargetsIgnoreEverything() {
