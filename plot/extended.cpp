@@ -9,13 +9,13 @@ namespace krivona {
 
 Row Round(Extended value) {
   if (std::isnan(value)) return 0;
-  // The default rounding mode is to nearest with ties to even, which rintl follows. It is one
-  // instruction, where nearbyintl also saves and restores the floating-point environment to
-  // keep the inexact flag, which nothing here reads.
-  const Extended rounded = std::rintl(value);
-  if (rounded >= static_cast<Extended>(kRowLimit)) return kRowLimit;
-  if (rounded <= -static_cast<Extended>(kRowLimit)) return -kRowLimit;
-  return static_cast<Row>(rounded);
+  // Every value short of the limit rounds to at most the limit itself.
+  if (value >= static_cast<Extended>(kRowLimit)) return kRowLimit;
+  if (value <= -static_cast<Extended>(kRowLimit)) return -kRowLimit;
+  // In the default rounding mode, to nearest with ties to even. llrintl rounds and converts in
+  // one instruction; rounding first and then converting would switch the processor to
+  // truncation and back for the conversion, a switch that stalls the pipeline.
+  return std::llrintl(value);
 }
 
 Row ClampRow(Int128 value) {
