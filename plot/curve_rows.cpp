@@ -33,12 +33,20 @@ Row LogarithmRow(Coord x, Coord originRow, const PlotParams& p) {
   return RowAbove(originRow, std::log(Ext(x) / 100.0L) / LnBase(p.k));
 }
 
+Extended SineHeight(Coord x, const PlotParams& p) {
+  return std::sin(Ext(x) / Ext(p.s)) * Ext(p.k);
+}
+
+Extended CosineHeight(Coord x, const PlotParams& p) {
+  return std::cos(Ext(x) / Ext(p.s)) * Ext(p.k);
+}
+
 Row SineRow(Coord x, Coord originRow, const PlotParams& p) {
-  return RowAbove(originRow, std::sin(Ext(x) / Ext(p.s)) * Ext(p.k));
+  return RowAbove(originRow, SineHeight(x, p));
 }
 
 Row CosineRow(Coord x, Coord originRow, const PlotParams& p) {
-  return RowAbove(originRow, std::cos(Ext(x) / Ext(p.s)) * Ext(p.k));
+  return RowAbove(originRow, CosineHeight(x, p));
 }
 
 bool EveryAbscissa(Coord /*x*/, const PlotParams& /*p*/) {

@@ -24,6 +24,12 @@ Row LogarithmRow(Coord x, Coord originRow, const PlotParams& p);
 Row SineRow(Coord x, Coord originRow, const PlotParams& p);
 Row CosineRow(Coord x, Coord originRow, const PlotParams& p);
 
+// The heights of the two periodic graphs, before rounding. Each is symmetric to the last bit:
+// the division of -x is that of x negated, and sinl and cosl compute on the magnitude of their
+// argument, so SineHeight(-x) is -SineHeight(x) and CosineHeight(-x) is CosineHeight(x).
+Extended SineHeight(Coord x, const PlotParams& p);
+Extended CosineHeight(Coord x, const PlotParams& p);
+
 // Where a kind's graph has a point, by abscissa.
 using HasPointAt = bool (*)(Coord x, const PlotParams& p);
 bool EveryAbscissa(Coord x, const PlotParams& p);

@@ -192,6 +192,9 @@ void TestCurves::tracing_data() {
         {{{100, *CurveRow(K::fkLogarithm, 101, {W, H, 1, 100})}, 101, W}}, {std::max(W - 100, 0)});
     row("sine", DrawSine, K::fkSine, 100, 25, {{{-100, 0}, 1, W}}, {W});
     row("cosine", DrawCosine, K::fkCosine, 100, 150, {{{-100, 0}, 1, W}}, {W});
+    // Short periods put large arguments on both sides of the origin.
+    row("sine, period 1", DrawSine, K::fkSine, 333, 1, {{{-100, 0}, 1, W}}, {W});
+    row("cosine, period 7", DrawCosine, K::fkCosine, 499, 7, {{{-100, 0}, 1, W}}, {W});
   }
 }
 
