@@ -63,6 +63,10 @@ using namespace krivona;
 
 namespace {
 
+// The surface of a window on a 1920 x 1080 screen: pictures of this size are held in memory of
+// their own, not in Qt's.
+constexpr QSize kSurface(1916, 1046);
+
 // The surface with its two layers, wired the way the window wires them.
 class Scene final : public DamageSink {
  public:
@@ -131,7 +135,7 @@ class NoAllocationTest : public QObject {
   void eventsAllocateNothing() {
     if (!KRIVONA_OWN_ALLOCATOR) QSKIP("the sanitizers' allocator is in use");
     QFETCH(int, kind);
-    Scene scene(*KindFromIndex(kind), {1020, 764});
+    Scene scene(*KindFromIndex(kind), kSurface);
     // The first events fill the pen's cache.
     scene.Drag(300);
     scene.Hover(310);
@@ -155,7 +159,7 @@ class NoAllocationTest : public QObject {
   void redrawsAllocateNothing() {
     if (!KRIVONA_OWN_ALLOCATOR) QSKIP("the sanitizers' allocator is in use");
     QFETCH(int, kind);
-    Scene scene(*KindFromIndex(kind), {1020, 764});
+    Scene scene(*KindFromIndex(kind), kSurface);
     scene.Redraw(60);
     scene.Hover(300);
     const long before = allocations.load();
