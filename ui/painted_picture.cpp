@@ -7,6 +7,7 @@
 #include <QPaintEngine>
 #include <QWidget>
 #include <cmath>
+#include <cstring>
 
 namespace krivona {
 
@@ -57,6 +58,37 @@ std::optional<QColor> PlainGround(const QWidget& widget) {
       return std::nullopt;
   }
   return brush.color();
+}
+
+bool GroundPixels::Holds(const QImage& image, const QRect& part) const {
+  if (pixels_.size() != part.size() || pixels_.format() != image.format() ||
+      !image.rect().contains(part))
+    return false;
+  const auto offset = static_cast<std::size_t>(part.left()) * image.depth() / 8;
+  const auto bytes = static_cast<std::size_t>(part.width()) * image.depth() / 8;
+  for (int row = 0; row < part.height(); ++row) {
+    if (std::memcmp(pixels_.constScanLine(row), image.constScanLine(part.top() + row) + offset,
+                    bytes) != 0)
+      return false;
+  }
+  return true;
+}
+
+void GroundPixels::Take(const QImage& image, const QRect& part) {
+  const QRect inside = part & image.rect();
+  if (pixels_.size() != inside.size() || pixels_.format() != image.format())
+    pixels_ = QImage(inside.size(), image.format());
+  const auto offset = static_cast<std::size_t>(inside.left()) * image.depth() / 8;
+  const auto bytes = static_cast<std::size_t>(inside.width()) * image.depth() / 8;
+  for (int row = 0; row < inside.height(); ++row)
+    std::memcpy(pixels_.scanLine(row), image.constScanLine(inside.top() + row) + offset, bytes);
+}
+
+void GroundPixels::CopyTo(QImage& target) const {
+  if (target.size() != pixels_.size() || target.format() != pixels_.format()) return;
+  const auto bytes = static_cast<std::size_t>(pixels_.width()) * pixels_.depth() / 8;
+  for (int row = 0; row < pixels_.height(); ++row)
+    std::memcpy(target.scanLine(row), pixels_.constScanLine(row), bytes);
 }
 
 void BeginLikeWidget(QPainter& painter, QImage& picture, const QWidget& widget) {

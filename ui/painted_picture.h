@@ -56,6 +56,20 @@ class PictureGround {
 // frame and no sibling below it overlaps it; nothing otherwise.
 std::optional<QColor> PlainGround(const QWidget& widget);
 
+// A copy of the pixels that show under a widget, kept to tell whether they have changed.
+class GroundPixels {
+ public:
+  // Whether the copy holds the pixels of `part` of `image`.
+  bool Holds(const QImage& image, const QRect& part) const;
+  // Copies them, into the memory of the last copy when it has the same size and format.
+  void Take(const QImage& image, const QRect& part);
+  // Copies the pixels into `target`, of the same size and format.
+  void CopyTo(QImage& target) const;
+
+ private:
+  QImage pixels_;
+};
+
 // Starts a painter on a picture in the state in which Qt starts one on `widget` in its paint
 // event: the widget's foreground pen, background brush and font.
 void BeginLikeWidget(QPainter& painter, QImage& picture, const QWidget& widget);
@@ -71,21 +85,9 @@ class PaintedPicture {
   template <typename Render>
   const QImage& Update(const QWidget& widget, const PictureGround& ground, const State& state,
                        Render&& render) {
-    if (key_ && key_->first == ground && key_->second == state) return picture_;
-    // A picture of the same size and format is painted over in place: a label whose text
-    // changes at every tick of the motion allocates nothing for it.
-    if (picture_.size() != ground.DeviceSize() || picture_.format() != ground.Format())
-      picture_ = QImage(ground.DeviceSize(), ground.Format());
-    picture_.setDevicePixelRatio(ground.Dpr());
-    picture_.fill(ground.Ground());
-    {
-      QPainter painter;
-      BeginLikeWidget(painter, picture_, widget);
-      std::forward<Render>(render)(painter);
-    }
-    key_.emplace(ground, state);
-    ++renders_;
-    return picture_;
+    return Refresh(
+        widget, ground, state, [&ground](QImage& picture) { picture.fill(ground.Ground()); },
+        std::forward<Render>(render));
   }
 
   // Copies the picture inside `region`, that of the paint event, to `painter`, the widget's own
@@ -96,11 +98,51 @@ class PaintedPicture {
     CopyInSlices(painter, Update(widget, ground, state, std::forward<Render>(render)), region);
   }
 
+  // As Paint, for a widget under which the pixels of `part` of `under` show (a picture in the
+  // ground's format and of its device size): the picture is painted over a copy of them, and
+  // again whenever they have changed.
+  template <typename Render>
+  void PaintOver(QPainter& painter, const QRegion& region, const QWidget& widget,
+                 const PictureGround& ground, const State& state, const QImage& under,
+                 const QRect& part, Render&& render) {
+    if (!under_.Holds(under, part)) {
+      under_.Take(under, part);
+      key_.reset();
+    }
+    const QImage& picture = Refresh(
+        widget, ground, state, [this](QImage& target) { under_.CopyTo(target); },
+        std::forward<Render>(render));
+    CopyInSlices(painter, picture, region);
+  }
+
   // How many times the picture has been painted.
   int Renders() const { return renders_; }
 
  private:
+  // The stored picture, painted again by `paintGround(QImage&)` and `render` unless it was
+  // painted for the same ground and state.
+  template <typename PaintGround, typename Render>
+  const QImage& Refresh(const QWidget& widget, const PictureGround& ground, const State& state,
+                        PaintGround&& paintGround, Render&& render) {
+    if (key_ && key_->first == ground && key_->second == state) return picture_;
+    // A picture of the same size and format is painted over in place: a label whose text
+    // changes at every tick of the motion allocates nothing for it.
+    if (picture_.size() != ground.DeviceSize() || picture_.format() != ground.Format())
+      picture_ = QImage(ground.DeviceSize(), ground.Format());
+    picture_.setDevicePixelRatio(ground.Dpr());
+    std::forward<PaintGround>(paintGround)(picture_);
+    {
+      QPainter painter;
+      BeginLikeWidget(painter, picture_, widget);
+      std::forward<Render>(render)(painter);
+    }
+    key_.emplace(ground, state);
+    ++renders_;
+    return picture_;
+  }
+
   std::optional<std::pair<PictureGround, State>> key_;
+  GroundPixels under_;
   QImage picture_;
   int renders_ = 0;
 };

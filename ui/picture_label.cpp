@@ -8,6 +8,8 @@
 #include <QStyleOption>
 #include <QTextDocument>
 
+#include "image_view.h"
+
 namespace krivona {
 
 PictureLabel::PictureLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
@@ -32,22 +34,32 @@ PictureLabel::State PictureLabel::CurrentState() const {
 }
 
 void PictureLabel::paintEvent(QPaintEvent* event) {
-  const std::optional<QColor> ground = PlainGround(*this);
+  // The label stands on a ground of one colour, or on the drawing, whose pixels under it are
+  // compared with those its picture was painted over.
+  const std::optional<QColor> plain = PlainGround(*this);
+  const std::optional<PictureUnder> under = plain ? std::nullopt : ViewPictureUnder(*this);
   QPainter painter(this);
-  const auto key =
-      ground && PlainTextOnly() ? PictureGround::For(*this, painter, *ground) : std::nullopt;
+  auto key = (plain || under) && PlainTextOnly()
+                 ? PictureGround::For(*this, painter, plain.value_or(QColor()))
+                 : std::nullopt;
+  if (key && under && under->image->format() != key->Format()) key.reset();
   if (!key) {
     painter.end();
     QLabel::paintEvent(event);
     return;
   }
   const State state = CurrentState();
-  picture_.Paint(painter, event->region(), *this, *key, state, [this, &state](QPainter& picture) {
+  const auto render = [this, &state](QPainter& picture) {
     QStyleOption option;
     option.initFrom(this);
     style()->drawItemText(&picture, std::get<QRect>(state), std::get<2>(state), option.palette,
                           isEnabled(), text(), foregroundRole());
-  });
+  };
+  if (plain)
+    picture_.Paint(painter, event->region(), *this, *key, state, render);
+  else
+    picture_.PaintOver(painter, event->region(), *this, *key, state, *under->image, under->part,
+                       render);
 }
 
 }  // namespace krivona

@@ -2,9 +2,13 @@
 // Copyright 2026 Krivona developers
 
 // The label that paints from a stored picture, on the panel that does the same, against Qt's
-// own label on a plain QFrame: a readout whose text changes as it does in the window.
+// own label on a plain QFrame: a readout whose text changes as it does in the window. And the
+// same label over a drawing, as the credit line stands on the window's drawing, against Qt's
+// label over the same drawing.
 #include <QLabel>
+#include <QScreen>
 
+#include "image_view.h"
 #include "panel.h"
 #include "picture_label.h"
 #include "side_by_side.h"
@@ -49,6 +53,75 @@ Stage<QLabel> Pictured() {
                        [](QWidget* panel) { return new PictureLabel(QString(), panel); }, {0, 0});
 }
 
+// A window whose drawing has a label over it, in the window's credit font.
+class DrawingStage {
+ public:
+  DrawingStage(QLabel* label, QPoint place)
+      : window_(std::make_unique<QWidget>()), view_(new ImageView(window_.get())), label_(label) {
+    window_->resize(240, 80);
+    window_->move(place);
+    view_->setGeometry(0, 0, 240, 80);
+    label_->setParent(window_.get());
+    label_->setText(QStringLiteral("Кривона 1.0"));
+    QFont font = label_->font();
+    font.setPixelSize(11);
+    label_->setFont(font);
+    label_->move(10, 30);
+    label_->adjustSize();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    Canvas& canvas = view_->GetCanvas();
+    canvas.SetPenColor(clWhite);
+    canvas.SetBrushColor(clWhite);
+    canvas.Rectangle(0, 0, view_->DeviceWidth(), view_->DeviceHeight());
+    // The label's first paint came before the drawing had pixels to stand on.
+    label_->update();
+  }
+
+  // Draws a box of `color` from column `x` to `x + width` over the drawing's height.
+  void Box(int x, int width, QRgb color) {
+    Canvas& canvas = view_->GetCanvas();
+    canvas.SetPenColor(color);
+    canvas.SetBrushColor(color);
+    const auto dpr = static_cast<int>(window_->devicePixelRatioF());
+    canvas.Rectangle(x * dpr, 0, (x + width) * dpr, view_->DeviceHeight());
+  }
+
+  QLabel& Label() { return *label_; }
+
+  // What the screen shows of the window once Qt has painted what changed.
+  QImage Shown() {
+    SettlePaints();
+    return window_->screen()
+        ->grabWindow(window_->winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  }
+
+  bool ScreenAtWidgetScale() {
+    return Shown().size() == window_->size() * window_->devicePixelRatioF();
+  }
+
+ private:
+  std::unique_ptr<QWidget> window_;
+  ImageView* view_;
+  QLabel* label_;
+};
+
+void Apply(const QString& step, DrawingStage& stage) {
+  const QStringList words = step.split(QLatin1Char(' '));
+  if (words[0] == QLatin1String("text")) {
+    stage.Label().setText(words.mid(1).join(QLatin1Char(' ')));
+    stage.Label().adjustSize();
+  } else if (words[0] == QLatin1String("box")) {
+    stage.Box(words[1].toInt(), words[2].toInt(), words[3].toUInt(nullptr, 16));
+  } else if (words[0] == QLatin1String("move")) {
+    stage.Label().move(words[1].toInt(), words[2].toInt());
+  } else {
+    QFAIL(qPrintable(step));
+  }
+}
+
 }  // namespace
 
 class PictureLabelTest : public QObject {
@@ -82,6 +155,50 @@ class PictureLabelTest : public QObject {
           pictured, plain, [&step](Stage<QLabel>& stage) { Apply(step, stage); });
       QVERIFY2(differences.isEmpty(), qPrintable(step + QStringLiteral(": ") + differences));
     }
+  }
+
+  void overTheDrawingShowsWhatQtDraws_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("at rest") << QStringList{};
+    QTest::newRow("a box under part of the text") << QStringList{"box 20 9 2020f0"};
+    QTest::newRow("boxes under all of it, then away")
+        << QStringList{"box 0 30 ff0000", "box 30 30 00c000", "box 60 30 0000ff", "box 150 9 0"};
+    QTest::newRow("new texts over a box")
+        << QStringList{"box 12 40 808080", "text 123.456", "text 7", "box 0 200 ffffff"};
+    QTest::newRow("moved to another part of the drawing")
+        << QStringList{"box 100 60 c0c0ff", "move 110 40", "move 10 30"};
+    QTest::newRow("partly beyond the drawing, painted as Qt does")
+        << QStringList{"box 200 40 ffc0c0", "move 215 30", "text long credit line"};
+  }
+
+  void overTheDrawingShowsWhatQtDraws() {
+    QFETCH(QStringList, steps);
+    DrawingStage pictured(new PictureLabel(QString(), nullptr), {0, 0});
+    DrawingStage plain(new QLabel, {300, 0});
+    QCOMPARE(FirstDifference(pictured.Shown(), plain.Shown()), QString());
+    for (const QString& step : steps) {
+      for (auto* stage : {&pictured, &plain}) Apply(step, *stage);
+      const QString differences = FirstDifference(pictured.Shown(), plain.Shown());
+      QVERIFY2(differences.isEmpty(), qPrintable(step + QStringLiteral(": ") + differences));
+    }
+  }
+
+  // Over the drawing the picture is painted again when the pixels under the label change, and
+  // only then.
+  void overTheDrawingFollowsThePixelsUnderIt() {
+    DrawingStage stage(new PictureLabel(QString(), nullptr), {0, 0});
+    if (!stage.ScreenAtWidgetScale()) QSKIP("the screen does not use pictures at this factor");
+    auto& label = static_cast<PictureLabel&>(stage.Label());
+    (void)stage.Shown();
+    const int renders = label.Renders();
+    QVERIFY(renders > 0);
+    stage.Box(150, 20, qRgb(0, 0, 255));
+    label.update();
+    (void)stage.Shown();
+    QCOMPARE(label.Renders(), renders);
+    stage.Box(14, 3, qRgb(0, 0, 255));
+    (void)stage.Shown();
+    QCOMPARE(label.Renders(), renders + 1);
   }
 
   // A new text paints the label's picture again and leaves the panel's as it is.
