@@ -24,6 +24,7 @@
 #include "kinds.h"
 #include "panel.h"
 #include "picture_check_box.h"
+#include "picture_combo_box.h"
 #include "picture_label.h"
 #include "picture_slider.h"
 #include "speed_button.h"
@@ -136,7 +137,7 @@ void TForm1::CreateComponents() {
   Panel1 = RaisedPanel(this, QStringLiteral("Panel1"), {1, 1, 168, 96});
   Label1 = AutoSizeLabel(Panel1, QStringLiteral("Label1"), {8, 78}, QStringLiteral("0"));
   TrackBar1 = TrackBar(Panel1, QStringLiteral("TrackBar1"), {8, 8, 150, 45}, 1, 500, 50);
-  ComboBox1 = new QComboBox(Panel1);
+  ComboBox1 = new PictureComboBox(Panel1);
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
   ComboBox1->setGeometry(8, 51, 150, 26);
   ComboBox1->setFont(PixelFont(QStringLiteral("Tahoma"), 15, true));
