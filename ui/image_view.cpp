@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 
 #include "device_pixels.h"
 #include "raster_canvas.h"
@@ -133,29 +132,6 @@ void ImageView::mouseReleaseEvent(QMouseEvent* event) {
 // as the press it is.
 void ImageView::mouseDoubleClickEvent(QMouseEvent* event) {
   mousePressEvent(event);
-}
-
-std::optional<PictureUnder> ViewPictureUnder(const QWidget& widget) {
-  const QWidget* parent = widget.parentWidget();
-  if (!parent || widget.isWindow()) return std::nullopt;
-  const QRect place = widget.geometry();
-  const QWidget* below = nullptr;
-  for (const QObject* child : parent->children()) {
-    if (child == &widget) break;
-    const auto* sibling = qobject_cast<const QWidget*>(child);
-    if (sibling && !sibling->isHidden() && !sibling->isWindow() &&
-        sibling->geometry().intersects(place))
-      below = sibling;
-  }
-  const auto* view = qobject_cast<const ImageView*>(below);
-  if (!view || !view->Picture() || !view->geometry().contains(place)) return std::nullopt;
-  const qreal dpr = view->devicePixelRatioF();
-  const auto scale = static_cast<int>(std::lround(dpr));
-  if (scale != dpr) return std::nullopt;
-  const QRect part((place.topLeft() - view->pos()) * scale, place.size() * scale);
-  const QImage& image = view->Picture()->Image();
-  if (!image.rect().contains(part)) return std::nullopt;
-  return PictureUnder{&image, part};
 }
 
 }  // namespace krivona

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
-#include <optional>
 
 #include "bitmap.h"
 #include "damage_sink.h"
@@ -71,15 +70,5 @@ class ImageView : public QWidget, private DamageSink {
   // The window whose repaints this widget watches.
   QPointer<QWidget> watched_;
 };
-
-// The pixels that show under a widget: part of a view's picture, in device pixels.
-struct PictureUnder {
-  const QImage* image = nullptr;
-  QRect part;
-};
-
-// What shows under `widget` when the topmost of its siblings below it that overlaps it is a view
-// whose picture lies under all of it, at a whole scale factor; nothing otherwise.
-std::optional<PictureUnder> ViewPictureUnder(const QWidget& widget);
 
 }  // namespace krivona

@@ -60,35 +60,50 @@ std::optional<QColor> PlainGround(const QWidget& widget) {
   return brush.color();
 }
 
-bool GroundPixels::Holds(const QImage& image, const QRect& part) const {
-  if (pixels_.size() != part.size() || pixels_.format() != image.format() ||
-      !image.rect().contains(part))
-    return false;
-  const auto offset = static_cast<std::size_t>(part.left()) * image.depth() / 8;
-  const auto bytes = static_cast<std::size_t>(part.width()) * image.depth() / 8;
-  for (int row = 0; row < part.height(); ++row) {
-    if (std::memcmp(pixels_.constScanLine(row), image.constScanLine(part.top() + row) + offset,
-                    bytes) != 0)
-      return false;
+PaintedGround::Read PaintedGround::Take(const QPainter& painter, const QRegion& region,
+                                        const PictureGround& ground) {
+  // PictureGround::For has found the target an image, at whole device pixels and scale.
+  const auto& target = *static_cast<const QImage*>(painter.paintEngine()->paintDevice());
+  const QTransform toDevice = painter.deviceTransform();
+  const QPoint origin(static_cast<int>(toDevice.dx()), static_cast<int>(toDevice.dy()));
+  const auto scale = static_cast<int>(ground.Dpr());
+  const QRect whole(QPoint(0, 0), ground.DeviceSize());
+  if (pixels_.size() != whole.size() || pixels_.format() != target.format()) {
+    pixels_ = QImage(whole.size(), target.format());
+    whole_ = false;
   }
-  return true;
+  const auto bytesPerPixel = static_cast<std::size_t>(target.depth() / 8);
+  bool changed = false;
+  for (const QRect& logical : region) {
+    const QRect part = QRect(logical.topLeft() * scale, logical.size() * scale) & whole &
+                       target.rect().translated(-origin);
+    const auto offset = static_cast<std::size_t>(part.left() + origin.x()) * bytesPerPixel;
+    const auto bytes = static_cast<std::size_t>(part.width()) * bytesPerPixel;
+    for (int row = part.top(); row <= part.bottom(); ++row) {
+      uchar* kept = pixels_.scanLine(row) + static_cast<std::size_t>(part.left()) * bytesPerPixel;
+      const uchar* shown = target.constScanLine(row + origin.y()) + offset;
+      if (std::memcmp(kept, shown, bytes) == 0) continue;
+      std::memcpy(kept, shown, bytes);
+      changed = true;
+    }
+  }
+  if (!whole_) {
+    QRegion device;
+    for (const QRect& logical : region)
+      device += QRect(logical.topLeft() * scale, logical.size() * scale);
+    whole_ =
+        (QRegion(whole) - device).isEmpty() && target.rect().contains(whole.translated(origin));
+    if (!whole_) return Read::kIncomplete;
+    return Read::kChanged;
+  }
+  return changed ? Read::kChanged : Read::kSame;
 }
 
-void GroundPixels::Take(const QImage& image, const QRect& part) {
-  const QRect inside = part & image.rect();
-  if (pixels_.size() != inside.size() || pixels_.format() != image.format())
-    pixels_ = QImage(inside.size(), image.format());
-  const auto offset = static_cast<std::size_t>(inside.left()) * image.depth() / 8;
-  const auto bytes = static_cast<std::size_t>(inside.width()) * image.depth() / 8;
-  for (int row = 0; row < inside.height(); ++row)
-    std::memcpy(pixels_.scanLine(row), image.constScanLine(inside.top() + row) + offset, bytes);
-}
-
-void GroundPixels::CopyTo(QImage& target) const {
-  if (target.size() != pixels_.size() || target.format() != pixels_.format()) return;
+void PaintedGround::CopyTo(QImage& picture) const {
+  if (picture.size() != pixels_.size() || picture.format() != pixels_.format()) return;
   const auto bytes = static_cast<std::size_t>(pixels_.width()) * pixels_.depth() / 8;
   for (int row = 0; row < pixels_.height(); ++row)
-    std::memcpy(target.scanLine(row), pixels_.constScanLine(row), bytes);
+    std::memcpy(picture.scanLine(row), pixels_.constScanLine(row), bytes);
 }
 
 void BeginLikeWidget(QPainter& painter, QImage& picture, const QWidget& widget) {

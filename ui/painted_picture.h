@@ -56,18 +56,24 @@ class PictureGround {
 // frame and no sibling below it overlaps it; nothing otherwise.
 std::optional<QColor> PlainGround(const QWidget& widget);
 
-// A copy of the pixels that show under a widget, kept to tell whether they have changed.
-class GroundPixels {
+// What Qt painted under a widget before the widget's own paint, read from the paint's target
+// inside each paint region and kept to tell whether it has changed. Qt paints a widget that
+// leaves its ground to others again wherever that ground changes, so the copy is whole and
+// current from the first paint that covered all of the widget on.
+class PaintedGround {
  public:
-  // Whether the copy holds the pixels of `part` of `image`.
-  bool Holds(const QImage& image, const QRect& part) const;
-  // Copies them, into the memory of the last copy when it has the same size and format.
-  void Take(const QImage& image, const QRect& part);
-  // Copies the pixels into `target`, of the same size and format.
-  void CopyTo(QImage& target) const;
+  enum class Read { kSame, kChanged, kIncomplete };
+
+  // Reads the ground inside `region` (the paint event's) from the target of `painter`, whose
+  // device pixels `ground` describes; whether it is what the copy held there, or whether the
+  // copy does not yet hold all of the widget's ground.
+  Read Take(const QPainter& painter, const QRegion& region, const PictureGround& ground);
+  // Copies the ground into `picture`, of the ground's size and format.
+  void CopyTo(QImage& picture) const;
 
  private:
   QImage pixels_;
+  bool whole_ = false;
 };
 
 // Starts a painter on a picture in the state in which Qt starts one on `widget` in its paint
@@ -98,21 +104,26 @@ class PaintedPicture {
     CopyInSlices(painter, Update(widget, ground, state, std::forward<Render>(render)), region);
   }
 
-  // As Paint, for a widget under which the pixels of `part` of `under` show (a picture in the
-  // ground's format and of its device size): the picture is painted over a copy of them, and
-  // again whenever they have changed.
+  // As Paint, for a widget whose ground is whatever Qt painted under it: the picture is painted
+  // over a copy of that ground, and again whenever it has changed. False, with nothing painted,
+  // while the copy does not yet hold all of the ground.
   template <typename Render>
-  void PaintOver(QPainter& painter, const QRegion& region, const QWidget& widget,
-                 const PictureGround& ground, const State& state, const QImage& under,
-                 const QRect& part, Render&& render) {
-    if (!under_.Holds(under, part)) {
-      under_.Take(under, part);
-      key_.reset();
+  bool PaintOverGround(QPainter& painter, const QRegion& region, const QWidget& widget,
+                       const PictureGround& ground, const State& state, Render&& render) {
+    switch (under_.Take(painter, region, ground)) {
+      case PaintedGround::Read::kIncomplete:
+        return false;
+      case PaintedGround::Read::kChanged:
+        key_.reset();
+        break;
+      case PaintedGround::Read::kSame:
+        break;
     }
     const QImage& picture = Refresh(
         widget, ground, state, [this](QImage& target) { under_.CopyTo(target); },
         std::forward<Render>(render));
     CopyInSlices(painter, picture, region);
+    return true;
   }
 
   // How many times the picture has been painted.
@@ -142,7 +153,7 @@ class PaintedPicture {
   }
 
   std::optional<std::pair<PictureGround, State>> key_;
-  GroundPixels under_;
+  PaintedGround under_;
   QImage picture_;
   int renders_ = 0;
 };

@@ -27,30 +27,36 @@ PictureComboBox::State PictureComboBox::StateOf(const QStyleOptionComboBox& opti
 }
 
 void PictureComboBox::paintEvent(QPaintEvent* event) {
-  const std::optional<QColor> ground = isEditable() ? std::nullopt : PlainGround(*this);
+  // On a ground of one colour the picture is painted over that colour; on any other ground (a
+  // control below overlaps the list) over the pixels Qt painted under the list.
+  const std::optional<QColor> plain = PlainGround(*this);
   QPainter painter(this);
-  const auto key = ground ? PictureGround::For(*this, painter, *ground) : std::nullopt;
-  if (!key) {
-    painter.end();
-    QComboBox::paintEvent(event);
-    return;
+  const auto key =
+      isEditable() ? std::nullopt : PictureGround::For(*this, painter, plain.value_or(QColor()));
+  if (key) {
+    // As QComboBox paints itself: the frame and arrow, then the current item's text and icon.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    QStyleOptionComboBox label = option;
+    const bool placeholder = currentIndex() < 0 && !placeholderText().isEmpty();
+    if (placeholder) {
+      label.palette.setBrush(QPalette::ButtonText, label.palette.placeholderText());
+      label.currentText = placeholderText();
+    }
+    const State state = StateOf(label, placeholder);
+    const auto render = [&](QPainter& picture) {
+      picture.setPen(palette().color(QPalette::Text));
+      style()->drawComplexControl(QStyle::CC_ComboBox, &option, &picture, this);
+      style()->drawControl(QStyle::CE_ComboBoxLabel, &label, &picture, this);
+    };
+    if (plain) {
+      picture_.Paint(painter, event->region(), *this, *key, state, render);
+      return;
+    }
+    if (picture_.PaintOverGround(painter, event->region(), *this, *key, state, render)) return;
   }
-  // As QComboBox paints itself: the frame and arrow, then the current item's text and icon.
-  QStyleOptionComboBox option;
-  initStyleOption(&option);
-  QStyleOptionComboBox label = option;
-  const bool placeholder = currentIndex() < 0 && !placeholderText().isEmpty();
-  if (placeholder) {
-    label.palette.setBrush(QPalette::ButtonText, label.palette.placeholderText());
-    label.currentText = placeholderText();
-  }
-  picture_.Paint(painter, event->region(), *this, *key, StateOf(label, placeholder),
-                 [&](QPainter& picture) {
-                   picture.setPen(palette().color(QPalette::Text));
-                   style()->drawComplexControl(QStyle::CC_ComboBox, &option, &picture, this);
-
-                   style()->drawControl(QStyle::CE_ComboBoxLabel, &label, &picture, this);
-                 });
+  painter.end();
+  QComboBox::paintEvent(event);
 }
 
 }  // namespace krivona

@@ -13,8 +13,8 @@ class QStyleOptionComboBox;
 
 namespace krivona {
 
-// A pick list that cannot be edited, on a plain ground, that paints its closed look from a stored
-// picture while that look has not changed. An editable list paints as QComboBox does.
+// A pick list that cannot be edited and paints its closed look from a stored picture while that
+// look and what shows under it have not changed. An editable list paints as QComboBox does.
 class PictureComboBox : public QComboBox {
   Q_OBJECT
 

@@ -8,8 +8,6 @@
 #include <QStyleOption>
 #include <QTextDocument>
 
-#include "image_view.h"
-
 namespace krivona {
 
 PictureLabel::PictureLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
@@ -34,32 +32,28 @@ PictureLabel::State PictureLabel::CurrentState() const {
 }
 
 void PictureLabel::paintEvent(QPaintEvent* event) {
-  // The label stands on a ground of one colour, or on the drawing, whose pixels under it are
-  // compared with those its picture was painted over.
+  // On a ground of one colour the picture is painted over that colour; on any other ground (the
+  // drawing, a control below) over the pixels Qt painted under the label.
   const std::optional<QColor> plain = PlainGround(*this);
-  const std::optional<PictureUnder> under = plain ? std::nullopt : ViewPictureUnder(*this);
   QPainter painter(this);
-  auto key = (plain || under) && PlainTextOnly()
-                 ? PictureGround::For(*this, painter, plain.value_or(QColor()))
-                 : std::nullopt;
-  if (key && under && under->image->format() != key->Format()) key.reset();
-  if (!key) {
-    painter.end();
-    QLabel::paintEvent(event);
-    return;
+  const auto key =
+      PlainTextOnly() ? PictureGround::For(*this, painter, plain.value_or(QColor())) : std::nullopt;
+  if (key) {
+    const State state = CurrentState();
+    const auto render = [this, &state](QPainter& picture) {
+      QStyleOption option;
+      option.initFrom(this);
+      style()->drawItemText(&picture, std::get<QRect>(state), std::get<2>(state), option.palette,
+                            isEnabled(), text(), foregroundRole());
+    };
+    if (plain) {
+      picture_.Paint(painter, event->region(), *this, *key, state, render);
+      return;
+    }
+    if (picture_.PaintOverGround(painter, event->region(), *this, *key, state, render)) return;
   }
-  const State state = CurrentState();
-  const auto render = [this, &state](QPainter& picture) {
-    QStyleOption option;
-    option.initFrom(this);
-    style()->drawItemText(&picture, std::get<QRect>(state), std::get<2>(state), option.palette,
-                          isEnabled(), text(), foregroundRole());
-  };
-  if (plain)
-    picture_.Paint(painter, event->region(), *this, *key, state, render);
-  else
-    picture_.PaintOver(painter, event->region(), *this, *key, state, *under->image, under->part,
-                       render);
+  painter.end();
+  QLabel::paintEvent(event);
 }
 
 }  // namespace krivona

@@ -10,10 +10,9 @@
 
 namespace krivona {
 
-// A label of plain text that stands on a plain ground, or on the drawing, and paints itself from
-// a stored picture while its text, its look and what shows under it have not changed. Other
-// labels (rich text, pictures, a buddy, margins, selectable text, or over any other ground)
-// paint as QLabel does.
+// A label of plain text that paints itself from a stored picture while its text, its look and
+// what shows under it have not changed. Other labels (rich text, pictures, a buddy, margins,
+// selectable text) paint as QLabel does.
 class PictureLabel : public QLabel {
   Q_OBJECT
 

@@ -2,7 +2,8 @@
 // Copyright 2026 Krivona developers
 
 // The pick list that paints from a stored picture against Qt's own, set up as the window's list
-// of functions, in the states a closed list can be put in.
+// of functions, in the states a closed list can be put in, on the panel alone and over another
+// control.
 #include <QComboBox>
 #include <QCursor>
 
@@ -33,6 +34,14 @@ void Apply(const QString& step, Stage<QComboBox>& stage) {
   } else if (step.startsWith(QLatin1String("placeholder "))) {
     list.setPlaceholderText(step.mid(12));
     list.setCurrentIndex(-1);
+  } else if (step == QLatin1String("overlapped")) {
+    // A control below the list whose lower edge the list covers, as the scale slider's is.
+    auto* below = new QFrame(&stage.Panel());
+    below->setAutoFillBackground(true);
+    below->setPalette(QPalette(QColor(0x30, 0x60, 0xc0)));
+    below->setGeometry(4, 2, 120, 9);
+    below->lower();
+    below->show();
   } else if (step == QLatin1String("wheel")) {
     // A step of the wheel over the list picks the next item without opening it.
     QTest::mouseMove(&list, QPoint(20, 10));
@@ -69,6 +78,8 @@ class PictureComboBoxTest : public QObject {
     QTest::newRow("disabled and enabled") << QStringList{"disable", "pick 1", "enable"};
     QTest::newRow("other palette") << QStringList{"palette", "pick 2"};
     QTest::newRow("other size and font") << QStringList{"resize 90 22", "font 11"};
+    QTest::newRow("over a control below it")
+        << QStringList{"overlapped", "pick 1", "hover 20 10", "leave", "palette"};
     QTest::newRow("placeholder") << QStringList{"placeholder Выбор", "pick 0"};
   }
 
@@ -89,12 +100,20 @@ class PictureComboBoxTest : public QObject {
     }
   }
 
+  void repaintKeepsThePicture_data() {
+    QTest::addColumn<bool>("overlapped");
+    QTest::newRow("on the panel") << false;
+    QTest::newRow("over a control below it") << true;
+  }
+
   // A repaint of the same look copies the picture; a new item paints it again.
   void repaintKeepsThePicture() {
+    QFETCH(bool, overlapped);
     Stage<QComboBox> stage = Pictured();
     if (!stage.ScreenAtWidgetScale()) QSKIP("the screen does not use pictures at this factor");
     auto& list = static_cast<PictureComboBox&>(stage.Widget());
     SetUp(list);
+    if (overlapped) Apply("overlapped", stage);
     (void)stage.After([](Stage<QComboBox>&) {}, false);
     const int renders = list.Renders();
     QVERIFY(renders > 0);
