@@ -31,6 +31,32 @@ PictureLabel::State PictureLabel::CurrentState() const {
           foregroundRole(), layoutDirection()};
 }
 
+PictureLabel::SizeKey PictureLabel::CurrentSizeKey() const {
+  return {font(),           style(),    logicalDpiX(),     logicalDpiY(),
+          int(alignment()), wordWrap(), contentsMargins(), int(textFormat())};
+}
+
+const PictureLabel::Hints& PictureLabel::CurrentHints() const {
+  // A readout visits a few thousand values at most; past that the hints start over.
+  constexpr qsizetype kMostTexts = 4096;
+  SizeKey key = CurrentSizeKey();
+  if (!sizeKey_ || *sizeKey_ != key || hints_.size() >= kMostTexts) {
+    hints_.clear();
+    sizeKey_ = std::move(key);
+  }
+  const auto known = hints_.constFind(text());
+  if (known != hints_.cend()) return *known;
+  return *hints_.insert(text(), {QLabel::sizeHint(), QLabel::minimumSizeHint()});
+}
+
+QSize PictureLabel::sizeHint() const {
+  return PlainTextOnly() ? CurrentHints().size : QLabel::sizeHint();
+}
+
+QSize PictureLabel::minimumSizeHint() const {
+  return PlainTextOnly() ? CurrentHints().minimum : QLabel::minimumSizeHint();
+}
+
 void PictureLabel::paintEvent(QPaintEvent* event) {
   // On a ground of one colour the picture is painted over that colour; on any other ground (the
   // drawing, a control below) over the pixels Qt painted under the label.

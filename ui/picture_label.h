@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include <QHash>
 #include <QLabel>
+#include <QMargins>
+#include <optional>
 #include <tuple>
 
 #include "painted_picture.h"
@@ -21,6 +24,9 @@ class PictureLabel : public QLabel {
 
   int Renders() const { return picture_.Renders(); }
 
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -32,7 +38,21 @@ class PictureLabel : public QLabel {
       std::tuple<QString, QRect, int, int, bool, QPalette::ColorRole, Qt::LayoutDirection>;
   State CurrentState() const;
 
+  // What QLabel's size hints for plain text depend on besides the text.
+  using SizeKey = std::tuple<QFont, const QStyle*, int, int, int, bool, QMargins, int>;
+  SizeKey CurrentSizeKey() const;
+  struct Hints {
+    QSize size;
+    QSize minimum;
+  };
+  // QLabel's size hints for the current text, laid out once for each text shown since anything
+  // else they depend on last changed: a readout that returns to an earlier value is not laid out
+  // again to size it.
+  const Hints& CurrentHints() const;
+
   PaintedPicture<State> picture_;
+  mutable std::optional<SizeKey> sizeKey_;
+  mutable QHash<QString, Hints> hints_;
 };
 
 }  // namespace krivona

@@ -201,6 +201,54 @@ class PictureLabelTest : public QObject {
     QCOMPARE(label.Renders(), renders + 1);
   }
 
+  void sizesAsQtDoes_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("readouts, back to an earlier one")
+        << QStringList{"text 5", "text -1234", "text 88", "text 5", "text -1234"};
+    QTest::newRow("another font, then an earlier text")
+        << QStringList{"text 77", "text 1", "font 21", "text 77", "bold", "text 1"};
+    QTest::newRow("contents margins, then an earlier text")
+        << QStringList{"text 12", "text 3", "margins 3", "text 12"};
+    QTest::newRow("word wrap and alignment")
+        << QStringList{"text two words", "wrap", "text 4", "text two words", "right"};
+    QTest::newRow("rich text, sized as Qt does") << QStringList{"text 9", "rich", "text 9"};
+  }
+
+  // A label sizes itself as Qt's own does, text after text.
+  void sizesAsQtDoes() {
+    QFETCH(QStringList, steps);
+    PictureLabel pictured(QString(), nullptr);
+    QLabel plain;
+    for (QLabel* label : {static_cast<QLabel*>(&pictured), &plain}) SetUp(*label);
+    for (const QString& step : steps) {
+      for (QLabel* label : {static_cast<QLabel*>(&pictured), &plain}) {
+        if (step.startsWith(QLatin1String("text "))) {
+          label->setText(step.mid(5));
+        } else if (step.startsWith(QLatin1String("font "))) {
+          QFont font = label->font();
+          font.setPixelSize(step.mid(5).toInt());
+          label->setFont(font);
+        } else if (step == QLatin1String("bold")) {
+          QFont font = label->font();
+          font.setBold(!font.bold());
+          label->setFont(font);
+        } else if (step == QLatin1String("margins 3")) {
+          label->setContentsMargins(3, 3, 3, 3);
+        } else if (step == QLatin1String("wrap")) {
+          label->setWordWrap(true);
+        } else if (step == QLatin1String("right")) {
+          label->setAlignment(Qt::AlignRight);
+        } else if (step == QLatin1String("rich")) {
+          label->setText(QStringLiteral("<b>9</b>"));
+        }
+        label->adjustSize();
+      }
+      QVERIFY2(pictured.sizeHint() == plain.sizeHint(), qPrintable(step));
+      QVERIFY2(pictured.minimumSizeHint() == plain.minimumSizeHint(), qPrintable(step));
+      QVERIFY2(pictured.size() == plain.size(), qPrintable(step));
+    }
+  }
+
   // A new text paints the label's picture again and leaves the panel's as it is.
   void newTextLeavesThePanel() {
     Stage<QLabel> stage = Pictured();
