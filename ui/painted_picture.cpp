@@ -101,7 +101,7 @@ PaintedGround::Read PaintedGround::Take(const QPainter& painter, const QRegion& 
 
 void PaintedGround::CopyTo(QImage& picture) const {
   if (picture.size() != pixels_.size() || picture.format() != pixels_.format()) return;
-  const auto bytes = static_cast<std::size_t>(pixels_.width()) * pixels_.depth() / 8;
+  const auto bytes = static_cast<std::size_t>(pixels_.width() * (pixels_.depth() / 8));
   for (int row = 0; row < pixels_.height(); ++row)
     std::memcpy(picture.scanLine(row), pixels_.constScanLine(row), bytes);
 }

@@ -133,6 +133,9 @@ class TestEndToEndClose : public QObject {
   // A new program on the current row's desktop, its window mapped and sized.
   QString Launch(Desktop*& desktop, std::unique_ptr<Program>& program, xcb_window_t& window,
                  QRect& client);
+  // As Launch, with the point set moving when `moving`, and a watch on the program's windows.
+  QString LaunchWatched(bool moving, Desktop*& desktop, std::unique_ptr<Program>& program,
+                        xcb_window_t& window, std::unique_ptr<TopLevelWatch>& watch);
   // Empty when the process ends within limitMs of `sent` with status 0 and the watch saw no
   // window of it come up.
   QString EndsCleanly(Program& program, TopLevelWatch& watch, const QElapsedTimer& sent,
@@ -177,6 +180,20 @@ QString TestEndToEndClose::Launch(Desktop*& desktop, std::unique_ptr<Program>& p
   window = *shown;
   return SettleWindow(desktop->Display(), window, SizedWindow(desktop->Setup()),
                       Within(kConditionMs), client);
+}
+
+QString TestEndToEndClose::LaunchWatched(bool moving, Desktop*& desktop,
+                                         std::unique_ptr<Program>& program, xcb_window_t& window,
+                                         std::unique_ptr<TopLevelWatch>& watch) {
+  QRect client;
+  QString error = Launch(desktop, program, window, client);
+  if (!error.isEmpty()) return error;
+  if (moving) {
+    error = StartMotion(desktop->Display(), client, Within(2 * kConditionMs));
+    if (!error.isEmpty()) return error;
+  }
+  watch = TopLevelWatch::Start(desktop->DisplayNumber(), window);
+  return watch ? QString() : QStringLiteral("the program's windows cannot be watched");
 }
 
 QString TestEndToEndClose::EndsCleanly(Program& program, TopLevelWatch& watch,
@@ -308,17 +325,9 @@ void TestEndToEndClose::destroyedByAnotherClient() {
   Desktop* desktop = nullptr;
   std::unique_ptr<Program> program;
   xcb_window_t window = 0;
-  QRect client;
-  QString error = Launch(desktop, program, window, client);
+  std::unique_ptr<TopLevelWatch> watch;
+  QString error = LaunchWatched(moving, desktop, program, window, watch);
   QVERIFY2(error.isEmpty(), qPrintable(error));
-  if (moving) {
-    error = StartMotion(desktop->Display(), client, Within(2 * kConditionMs));
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-  }
-
-  const std::unique_ptr<TopLevelWatch> watch =
-      TopLevelWatch::Start(desktop->DisplayNumber(), window);
-  QVERIFY(watch);
   const std::unique_ptr<XDisplay> other = XDisplay::Connect(desktop->DisplayNumber());
   QVERIFY(other);
   QElapsedTimer sent;
@@ -344,15 +353,9 @@ void TestEndToEndClose::signalDuringMotion() {
   Desktop* desktop = nullptr;
   std::unique_ptr<Program> program;
   xcb_window_t window = 0;
-  QRect client;
-  QString error = Launch(desktop, program, window, client);
+  std::unique_ptr<TopLevelWatch> watch;
+  QString error = LaunchWatched(true, desktop, program, window, watch);
   QVERIFY2(error.isEmpty(), qPrintable(error));
-  error = StartMotion(desktop->Display(), client, Within(2 * kConditionMs));
-  QVERIFY2(error.isEmpty(), qPrintable(error));
-
-  const std::unique_ptr<TopLevelWatch> watch =
-      TopLevelWatch::Start(desktop->DisplayNumber(), window);
-  QVERIFY(watch);
   QElapsedTimer sent;
   sent.start();
   QCOMPARE(::kill(static_cast<pid_t>(program->Process().processId()), signal), 0);
