@@ -44,6 +44,11 @@ std::optional<PictureGround> PictureGround::For(const QWidget& widget, const QPa
 }
 
 std::optional<QColor> PlainGround(const QWidget& widget) {
+  // A widget that fills its own ground has Qt paint it before each paint event.
+  if (widget.autoFillBackground()) {
+    const QBrush& own = widget.palette().brush(widget.backgroundRole());
+    if (own.style() == Qt::SolidPattern && own.isOpaque()) return own.color();
+  }
   const QWidget* parent = widget.parentWidget();
   if (!parent || !parent->autoFillBackground()) return std::nullopt;
   const QBrush& brush = parent->palette().brush(parent->backgroundRole());

@@ -51,9 +51,9 @@ class PictureGround {
   QColor ground_;
 };
 
-// The colour shown under `widget` when it paints nothing: that of its parent's own plain,
-// opaque ground (a filled background of one colour) when the widget lies inside the parent's
-// frame and no sibling below it overlaps it; nothing otherwise.
+// The colour shown under `widget` when it paints nothing: its own filled background when that
+// is of one opaque colour; otherwise that of its parent's own plain, opaque ground when the
+// widget lies inside the parent's frame and no sibling below it overlaps it; nothing otherwise.
 std::optional<QColor> PlainGround(const QWidget& widget);
 
 // What Qt painted under a widget before the widget's own paint, read from the paint's target

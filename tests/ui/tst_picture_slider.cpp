@@ -58,6 +58,12 @@ void Apply(const QString& step, Stage<QSlider>& stage) {
     slider.setTickInterval(first);
   } else if (words[0] == QLatin1String("inverted")) {
     slider.setInvertedAppearance(true);
+  } else if (step == QLatin1String("own ground")) {
+    // The period slider fills its own ground, over the drawing.
+    QPalette palette = slider.palette();
+    palette.setColor(QPalette::Window, QColor(0xe8, 0xf0, 0xd0));
+    slider.setPalette(palette);
+    slider.setAutoFillBackground(true);
   } else if (words[0] == QLatin1String("key")) {
     QTest::keyClick(&slider, Qt::Key_Right);
   } else if (step == QLatin1String("hover handle")) {
@@ -91,6 +97,7 @@ class PictureSliderTest : public QObject {
     QTest::newRow("keyboard focus") << QStringList{"focus", "key", "unfocus"};
     QTest::newRow("disabled and enabled") << QStringList{"disable", "value 70", "enable"};
     QTest::newRow("other palette") << QStringList{"palette", "value 300", "focus"};
+    QTest::newRow("its own ground") << QStringList{"own ground", "value 90", "focus"};
     QTest::newRow("other size") << QStringList{"resize 120 30", "value 450", "resize 150 45"};
   }
 
