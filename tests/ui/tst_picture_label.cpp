@@ -89,6 +89,16 @@ class DrawingStage {
 
   QLabel& Label() { return *label_; }
 
+  // The window rendered into an image of `scale` device pixels to a pixel, as Qt paints it
+  // into a backing store of that scale.
+  QImage Rendered(int scale) {
+    QImage image(window_->size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::black);
+    window_->render(&image);
+    return image;
+  }
+
   // What the screen shows of the window once Qt has painted what changed.
   QImage Shown() {
     SettlePaints();
@@ -181,6 +191,36 @@ class PictureLabelTest : public QObject {
       const QString differences = FirstDifference(pictured.Shown(), plain.Shown());
       QVERIFY2(differences.isEmpty(), qPrintable(step + QStringLiteral(": ") + differences));
     }
+  }
+
+  void renderedAtWholeScales_data() {
+    QTest::addColumn<int>("times");
+    QTest::newRow("the window's own scale") << 1;
+    QTest::newRow("twice that, painted as Qt does") << 2;
+  }
+
+  // Rendered into images at a whole multiple of the window's scale factor, the window shows what
+  // it shows with Qt's label, text after text; at its own factor, which the offscreen screen
+  // does not show at 2, the label reads its ground in device pixels of that factor.
+  void renderedAtWholeScales() {
+    QFETCH(int, times);
+    const int scale = times * static_cast<int>(TestDpr());
+    DrawingStage pictured(new PictureLabel(QString(), nullptr), {0, 0});
+    DrawingStage plain(new QLabel, {300, 0});
+    auto& label = static_cast<PictureLabel&>(pictured.Label());
+    const int renders = label.Renders();
+    for (const QString& step :
+         {QStringLiteral("box 20 9 2020f0"), QStringLiteral("text 123.456"),
+          QStringLiteral("box 0 200 ffffff"), QStringLiteral("move 110 40")}) {
+      for (auto* stage : {&pictured, &plain}) Apply(step, *stage);
+      // A second render copies the picture that the first one painted.
+      for (int render = 0; render < 2; ++render) {
+        const QString differences =
+            FirstDifference(pictured.Rendered(scale), plain.Rendered(scale));
+        QVERIFY2(differences.isEmpty(), qPrintable(step + QStringLiteral(": ") + differences));
+      }
+    }
+    if (times == 1) QVERIFY(label.Renders() > renders);
   }
 
   // Over the drawing the picture is painted again when the pixels under the label change, and
