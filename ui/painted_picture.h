@@ -27,7 +27,8 @@ class PictureGround {
  public:
   // For a picture that `target`, the widget's painter in its paint event, copies pixel for pixel:
   // nothing when its device pixels do not start on whole device pixels at the whole scale factor
-  // of the widget, or when a style sheet paints the widget.
+  // of the widget, or when a style sheet paints the widget. `ground` is the plain colour under
+  // the widget, or an invalid colour when what shows under it is read from the target.
   static std::optional<PictureGround> For(const QWidget& widget, const QPainter& target,
                                           QColor ground);
 
@@ -104,9 +105,23 @@ class PaintedPicture {
     CopyInSlices(painter, Update(widget, ground, state, std::forward<Render>(render)), region);
   }
 
-  // As Paint, for a widget whose ground is whatever Qt painted under it: the picture is painted
-  // over a copy of that ground, and again whenever it has changed. False, with nothing painted,
-  // while the copy does not yet hold all of the ground.
+  // Paint when `ground` has a colour. Otherwise the picture is painted over a copy of what Qt
+  // painted under the widget, and again whenever that has changed; false, with nothing painted,
+  // while the copy does not yet hold all of it.
+  template <typename Render>
+  bool PaintOnGround(QPainter& painter, const QRegion& region, const QWidget& widget,
+                     const PictureGround& ground, const State& state, Render&& render) {
+    if (!ground.Ground().isValid())
+      return PaintOverGround(painter, region, widget, ground, state, std::forward<Render>(render));
+    Paint(painter, region, widget, ground, state, std::forward<Render>(render));
+    return true;
+  }
+
+  // How many times the picture has been painted.
+  int Renders() const { return renders_; }
+
+ private:
+  // The picture over what Qt painted under the widget, as PaintOnGround says.
   template <typename Render>
   bool PaintOverGround(QPainter& painter, const QRegion& region, const QWidget& widget,
                        const PictureGround& ground, const State& state, Render&& render) {
@@ -126,10 +141,6 @@ class PaintedPicture {
     return true;
   }
 
-  // How many times the picture has been painted.
-  int Renders() const { return renders_; }
-
- private:
   // The stored picture, painted again by `paintGround(QImage&)` and `render` unless it was
   // painted for the same ground and state.
   template <typename PaintGround, typename Render>

@@ -29,10 +29,10 @@ PictureComboBox::State PictureComboBox::StateOf(const QStyleOptionComboBox& opti
 void PictureComboBox::paintEvent(QPaintEvent* event) {
   // On a ground of one colour the picture is painted over that colour; on any other ground (a
   // control below overlaps the list) over the pixels Qt painted under the list.
-  const std::optional<QColor> plain = PlainGround(*this);
   QPainter painter(this);
-  const auto key =
-      isEditable() ? std::nullopt : PictureGround::For(*this, painter, plain.value_or(QColor()));
+  const auto key = isEditable()
+                       ? std::nullopt
+                       : PictureGround::For(*this, painter, PlainGround(*this).value_or(QColor()));
   if (key) {
     // As QComboBox paints itself: the frame and arrow, then the current item's text and icon.
     QStyleOptionComboBox option;
@@ -49,11 +49,7 @@ void PictureComboBox::paintEvent(QPaintEvent* event) {
       style()->drawComplexControl(QStyle::CC_ComboBox, &option, &picture, this);
       style()->drawControl(QStyle::CE_ComboBoxLabel, &label, &picture, this);
     };
-    if (plain) {
-      picture_.Paint(painter, event->region(), *this, *key, state, render);
-      return;
-    }
-    if (picture_.PaintOverGround(painter, event->region(), *this, *key, state, render)) return;
+    if (picture_.PaintOnGround(painter, event->region(), *this, *key, state, render)) return;
   }
   painter.end();
   QComboBox::paintEvent(event);

@@ -60,10 +60,10 @@ QSize PictureLabel::minimumSizeHint() const {
 void PictureLabel::paintEvent(QPaintEvent* event) {
   // On a ground of one colour the picture is painted over that colour; on any other ground (the
   // drawing, a control below) over the pixels Qt painted under the label.
-  const std::optional<QColor> plain = PlainGround(*this);
   QPainter painter(this);
-  const auto key =
-      PlainTextOnly() ? PictureGround::For(*this, painter, plain.value_or(QColor())) : std::nullopt;
+  const auto key = PlainTextOnly()
+                       ? PictureGround::For(*this, painter, PlainGround(*this).value_or(QColor()))
+                       : std::nullopt;
   if (key) {
     const State state = CurrentState();
     const auto render = [this, &state](QPainter& picture) {
@@ -72,11 +72,7 @@ void PictureLabel::paintEvent(QPaintEvent* event) {
       style()->drawItemText(&picture, std::get<QRect>(state), std::get<2>(state), option.palette,
                             isEnabled(), text(), foregroundRole());
     };
-    if (plain) {
-      picture_.Paint(painter, event->region(), *this, *key, state, render);
-      return;
-    }
-    if (picture_.PaintOverGround(painter, event->region(), *this, *key, state, render)) return;
+    if (picture_.PaintOnGround(painter, event->region(), *this, *key, state, render)) return;
   }
   painter.end();
   QLabel::paintEvent(event);
