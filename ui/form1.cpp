@@ -42,6 +42,13 @@ QFont PixelFont(const QString& family, int pixelHeight, bool bold = false) {
   return font;
 }
 
+// The font of a readout of digits and a minus sign. They need no shaping, so Qt lays them out
+// from the font's own advances and kerning, in half the time, whenever the value changes.
+QFont ReadoutFont(QFont font) {
+  font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+  return font;
+}
+
 QFrame* RaisedPanel(QWidget* parent, const QString& name, const QRect& geometry) {
   // The drawing lies under the panel; only the window's colour may show between its controls.
   auto* panel = new Panel(parent);
@@ -136,6 +143,8 @@ void TForm1::CreateComponents() {
 
   Panel1 = RaisedPanel(this, QStringLiteral("Panel1"), {1, 1, 168, 96});
   Label1 = AutoSizeLabel(Panel1, QStringLiteral("Label1"), {8, 78}, QStringLiteral("0"));
+  Label1->setFont(ReadoutFont(font()));
+  Label1->adjustSize();
   TrackBar1 = TrackBar(Panel1, QStringLiteral("TrackBar1"), {8, 8, 150, 45}, 1, 500, 50);
   ComboBox1 = new PictureComboBox(Panel1);
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
@@ -167,7 +176,7 @@ void TForm1::CreateComponents() {
   Label2->setFont(PixelFont(QStringLiteral("Tahoma"), 15, true));
   Label2->adjustSize();
   Label3 = AutoSizeLabel(Panel2, QStringLiteral("Label3"), {95, 44}, QStringLiteral("1"));
-  Label3->setFont(PixelFont(QStringLiteral("Tahoma"), 21, true));
+  Label3->setFont(ReadoutFont(PixelFont(QStringLiteral("Tahoma"), 21, true)));
   Label3->adjustSize();
   CheckBox2 = new PictureCheckBox(QStringLiteral("Един. касат."), Panel2);
   CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
