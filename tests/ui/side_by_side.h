@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "image_diff.h"
 #include "offscreen_main.h"
@@ -118,6 +119,23 @@ QString Differences(Stage<Control>& pictured, Stage<Control>& plain,
   if (!onScreen.isEmpty()) return QStringLiteral("on the screen: ") + onScreen;
   const QString grabbed = FirstDifference(pictured.Grab(), plain.Grab());
   if (!grabbed.isEmpty()) return QStringLiteral("in the grab: ") + grabbed;
+  return {};
+}
+
+// Compares the two windows as they are, then after each of `steps`, applied to both by `apply`;
+// names the first step after which they differ ("at rest" before any step), empty when they
+// agree throughout.
+template <typename Control>
+QString DifferencesOverSteps(
+    Stage<Control>& pictured, Stage<Control>& plain, const QStringList& steps,
+    std::type_identity_t<void (*)(const QString&, Stage<Control>&)> apply) {
+  QString differences = Differences<Control>(pictured, plain, [](Stage<Control>&) {});
+  if (!differences.isEmpty()) return QStringLiteral("at rest: ") + differences;
+  for (const QString& step : steps) {
+    differences = Differences<Control>(
+        pictured, plain, [&step, apply](Stage<Control>& stage) { apply(step, stage); });
+    if (!differences.isEmpty()) return step + QStringLiteral(": ") + differences;
+  }
   return {};
 }
 

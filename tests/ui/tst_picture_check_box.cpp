@@ -66,12 +66,8 @@ class PictureCheckBoxTest : public QObject {
     Stage<QCheckBox> plain(new QFrame, [](QWidget* panel) { return new QCheckBox(panel); },
                            {300, 0});
     for (auto* stage : {&pictured, &plain}) SetUp(stage->Widget());
-    QCOMPARE(Differences<QCheckBox>(pictured, plain, [](Stage<QCheckBox>&) {}), QString());
-    for (const QString& step : steps) {
-      const QString differences = Differences<QCheckBox>(
-          pictured, plain, [&step](Stage<QCheckBox>& stage) { Apply(step, stage); });
-      QVERIFY2(differences.isEmpty(), qPrintable(step + QStringLiteral(": ") + differences));
-    }
+    const QString differences = DifferencesOverSteps(pictured, plain, steps, Apply);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences));
   }
 };
 

@@ -92,12 +92,8 @@ class PictureComboBoxTest : public QObject {
     Stage<QComboBox> plain(new QFrame, [](QWidget* panel) { return new QComboBox(panel); },
                            {300, 0});
     for (auto* stage : {&pictured, &plain}) SetUp(stage->Widget());
-    QCOMPARE(Differences<QComboBox>(pictured, plain, [](Stage<QComboBox>&) {}), QString());
-    for (const QString& step : steps) {
-      const QString differences = Differences<QComboBox>(
-          pictured, plain, [&step](Stage<QComboBox>& stage) { Apply(step, stage); });
-      QVERIFY2(differences.isEmpty(), qPrintable(step + QStringLiteral(": ") + differences));
-    }
+    const QString differences = DifferencesOverSteps(pictured, plain, steps, Apply);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences));
   }
 
   void repaintKeepsThePicture_data() {

@@ -159,12 +159,8 @@ class PictureLabelTest : public QObject {
     Stage<QLabel> pictured = Pictured();
     Stage<QLabel> plain(new QFrame, [](QWidget* panel) { return new QLabel(panel); }, {300, 0});
     for (auto* stage : {&pictured, &plain}) SetUp(stage->Widget());
-    QCOMPARE(Differences<QLabel>(pictured, plain, [](Stage<QLabel>&) {}), QString());
-    for (const QString& step : steps) {
-      const QString differences = Differences<QLabel>(
-          pictured, plain, [&step](Stage<QLabel>& stage) { Apply(step, stage); });
-      QVERIFY2(differences.isEmpty(), qPrintable(step + QStringLiteral(": ") + differences));
-    }
+    const QString differences = DifferencesOverSteps(pictured, plain, steps, Apply);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences));
   }
 
   void overTheDrawingShowsWhatQtDraws_data() {

@@ -110,12 +110,8 @@ class PictureSliderTest : public QObject {
     Stage<QSlider> plain(
         new QFrame, [](QWidget* panel) { return new QSlider(Qt::Horizontal, panel); }, {300, 0});
     for (auto* stage : {&pictured, &plain}) SetUp(stage->Widget());
-    QCOMPARE(Differences<QSlider>(pictured, plain, [](Stage<QSlider>&) {}), QString());
-    for (const QString& step : steps) {
-      const QString differences = Differences<QSlider>(
-          pictured, plain, [&step](Stage<QSlider>& stage) { Apply(step, stage); });
-      QVERIFY2(differences.isEmpty(), qPrintable(step + QStringLiteral(": ") + differences));
-    }
+    const QString differences = DifferencesOverSteps(pictured, plain, steps, Apply);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences));
   }
 
   // A repaint with nothing changed copies the stored picture; a new value paints the groove
