@@ -99,10 +99,14 @@ QImage ReferenceLineImage(QSize size, Point from, Point to, int width) {
   return image;
 }
 
+// What happens at each joint of a chain of lines, between one segment and the next.
+enum class AtJoint { kNothing, kOtherColour, kOtherWidth, kPixelWritten, kRectangleOver };
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Point)
 Q_DECLARE_METATYPE(Span)
+Q_DECLARE_METATYPE(AtJoint)
 
 // Pixels of the raster canvas: lines, rectangles, ellipses and bitmap copies, with exact
 // clipping of coordinates of any size.
@@ -126,6 +130,8 @@ class TestCanvas : public QObject {
   void farEndPointsDrawLikeNearOnes_data();
   void farEndPointsDrawLikeNearOnes();
   void randomLinesMatchReference();
+  void chainsMatchReference_data();
+  void chainsMatchReference();
 
   void rectangleEdges_data();
   void rectangleEdges();
@@ -489,6 +495,81 @@ void TestCanvas::randomLinesMatchReference() {
     const QString difference = FirstDifference(CanvasLine(size, from, to, width),
                                                ReferenceLineImage(size, from, to, width));
     QVERIFY2(difference.isEmpty(), qPrintable(Describe(from, to, width) + ": " + difference));
+  }
+}
+
+void TestCanvas::chainsMatchReference_data() {
+  QTest::addColumn<AtJoint>("atJoint");
+  QTest::newRow("nothing") << AtJoint::kNothing;
+  QTest::newRow("the pen colour changes") << AtJoint::kOtherColour;
+  QTest::newRow("the pen width changes") << AtJoint::kOtherWidth;
+  QTest::newRow("a pixel is written past the canvas") << AtJoint::kPixelWritten;
+  QTest::newRow("a rectangle covers the joint") << AtJoint::kRectangleOver;
+}
+
+// A line that starts where the last one ended finds that footprint in place only while nothing
+// else has written there; each chain is compared with its segments drawn one by one.
+void TestCanvas::chainsMatchReference() {
+  QFETCH(AtJoint, atJoint);
+  QRandomGenerator random(20261222);
+  const QSize size(40, 30);
+  for (int chain = 0; chain < 300; ++chain) {
+    QImage image = Filled(size.width(), size.height());
+    QImage expected = Filled(size.width(), size.height());
+    RasterCanvas canvas(image);
+    int width = static_cast<int>(random.bounded(1, 9));
+    QRgb color = krivona::clBlack;
+    Point at{random.bounded(-6, 46), random.bounded(-6, 36)};
+    canvas.SetPenWidth(width);
+    canvas.SetPenColor(color);
+    canvas.MoveTo(at.x, at.y);
+    for (int segment = 0; segment < 12; ++segment) {
+      // Mostly short steps, as a traced graph makes; some long, some leaving the image.
+      const int reach = segment % 4 == 3 ? 30 : 3;
+      const Point to{at.x + random.bounded(-reach, reach + 1),
+                     at.y + random.bounded(-reach, reach + 1)};
+      canvas.LineTo(to.x, to.y);
+      ReferenceLine(expected, at, to, width, color);
+      at = to;
+      switch (atJoint) {
+        case AtJoint::kNothing:
+          break;
+        case AtJoint::kOtherColour:
+          color = color == krivona::clBlack ? krivona::clBlue : krivona::clBlack;
+          canvas.SetPenColor(color);
+          break;
+        case AtJoint::kOtherWidth:
+          width = width == 6 ? 5 : 6;
+          canvas.SetPenWidth(width);
+          break;
+        case AtJoint::kPixelWritten: {
+          // The steps keep the chain within a few hundred pixels of the image.
+          const QPoint joint(static_cast<int>(at.x), static_cast<int>(at.y));
+          if (QRect(QPoint(0, 0), size).contains(joint)) {
+            image.setPixel(joint, krivona::clBlue);
+            expected.setPixel(joint, krivona::clBlue);
+          }
+          break;
+        }
+        case AtJoint::kRectangleOver: {
+          // Drawn on the expected image by a canvas of its own, which has no chain to follow.
+          RasterCanvas other(expected);
+          for (RasterCanvas* c : {&canvas, &other}) {
+            c->SetPenWidth(1);
+            c->SetPenColor(krivona::clBlue);
+            c->SetBrushColor(krivona::clBlue);
+            c->Rectangle(at.x - 2, at.y - 2, at.x + 3, at.y + 3);
+            c->SetPenWidth(width);
+            c->SetPenColor(color);
+          }
+          canvas.MoveTo(at.x, at.y);
+          break;
+        }
+      }
+    }
+    const QString difference = FirstDifference(image, expected);
+    QVERIFY2(difference.isEmpty(),
+             qPrintable(QStringLiteral("chain %1: ").arg(chain) + difference));
   }
 }
 
