@@ -92,14 +92,7 @@ void ImageView::paintEvent(QPaintEvent* event) {
   for (const QRect& logical : event->region()) {
     const QRect exposed = DeviceRectCovering(logical, dpr);
     const QRect shown = exposed & picture;
-    if (!shown.isEmpty()) {
-      // Inside a paint region of several rectangles Qt copies an image through a buffer, run by
-      // run; clipped to one rectangle it copies the rows directly, in about two thirds of the
-      // time.
-      painter.setClipRect(shown);
-      CopyInSlices(painter, shown.topLeft(), picture_->Image(), shown);
-      painter.setClipping(false);
-    }
+    if (!shown.isEmpty()) CopyInSlices(painter, shown.topLeft(), picture_->Image(), shown);
     // Beyond the picture's right edge, then below it.
     fill(QRect(QPoint(std::max(exposed.left(), picture.right() + 1), exposed.top()),
                exposed.bottomRight()));
