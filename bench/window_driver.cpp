@@ -28,9 +28,12 @@ WindowDriver::WindowDriver() : form_(std::make_unique<TForm1>()) {
   scale_ = Child<QSlider>("TrackBar1");
   kinds_ = Child<QComboBox>("ComboBox1");
   image_->installEventFilter(this);
-  // An update of the window alone repaints nothing that its opaque drawing covers; each of its
-  // widgets is updated instead.
-  for (QWidget* widget : form_->findChildren<QWidget*>()) widgets_.push_back(widget);
+  // An update of the window alone repaints nothing that its opaque drawing covers. Each of its
+  // own children is updated instead: Qt paints each of them with all of its children, so every
+  // widget is painted once, over all of it. (Updating every widget as well makes Qt paint a
+  // panel once for itself and again under each control that leaves its ground to it.)
+  for (QWidget* widget : form_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    widgets_.push_back(widget);
   row_ = image_->height() / 2;
   // Whatever showing the window left to paint is painted before the first measured event.
   QCoreApplication::processEvents();

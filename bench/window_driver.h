@@ -76,7 +76,7 @@ class WindowDriver : public QObject {
 
   std::unique_ptr<TForm1> form_;
   ImageView* image_ = nullptr;
-  std::vector<QWidget*> widgets_;  // the drawing and every control
+  std::vector<QWidget*> widgets_;  // the window's own children: the drawing, panels, controls
   Timer* timer_ = nullptr;
   QSlider* scale_ = nullptr;
   QComboBox* kinds_ = nullptr;
