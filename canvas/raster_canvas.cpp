@@ -141,7 +141,7 @@ void RasterCanvas::StrokeLine(Point from, Point to) {
   };
   // The footprint this line ends with, for the next one of a chain.
   const auto keepEnd = [&] {
-    if (plotted) strokeEnd_ = StrokeEnd{lastX, lastY, pen.Width(), color, lastInside, key};
+    if (plotted) strokeEnd_ = StrokeEnd{lastX, lastY, pen.Width(), color, key};
   };
   // The box of the footprints at two points of the line (and all between), clipped.
   const QRect image(0, 0, pixels.Width(), pixels.Height());

@@ -58,7 +58,6 @@ class RasterCanvas final : public Canvas {
     std::int64_t y = 0;
     int width = 0;
     QRgb color = 0;
-    bool inside = false;
     qint64 key = 0;
   };
 

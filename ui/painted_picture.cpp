@@ -4,37 +4,22 @@
 #include "painted_picture.h"
 
 #include <QApplication>
-#include <QPaintEngine>
 #include <QWidget>
-#include <cmath>
 #include <cstring>
 
 namespace krivona {
 
-namespace {
-
-bool Whole(qreal value) {
-  return value == std::floor(value);
-}
-
-}  // namespace
-
 std::optional<PictureGround> PictureGround::For(const QWidget& widget, const QPainter& target,
                                                 QColor ground) {
-  const QTransform toDevice = target.deviceTransform();
-  const qreal scale = toDevice.m11();
-  if (toDevice.type() > QTransform::TxScale || scale < 1 || toDevice.m22() != scale ||
-      !Whole(scale) || !Whole(toDevice.dx()) || !Whole(toDevice.dy()))
-    return std::nullopt;
+  const auto pixels = ImageTargetOf(target);
   // Styles draw for the scale factor of the device the widget stands for; the picture has it too.
-  if (!target.device() || target.device()->devicePixelRatioF() != scale) return std::nullopt;
+  if (!pixels || !target.device() || target.device()->devicePixelRatioF() != pixels->scale)
+    return std::nullopt;
   if (!widget.styleSheet().isEmpty() || !qApp->styleSheet().isEmpty()) return std::nullopt;
-  const QPaintDevice* device = target.paintEngine() ? target.paintEngine()->paintDevice() : nullptr;
-  if (!device || device->devType() != QInternal::Image) return std::nullopt;
   PictureGround key;
-  key.deviceSize_ = widget.size() * scale;
-  key.dpr_ = scale;
-  key.format_ = static_cast<const QImage*>(device)->format();
+  key.deviceSize_ = widget.size() * pixels->scale;
+  key.dpr_ = pixels->scale;
+  key.format_ = pixels->image->format();
   key.style_ = widget.style();
   key.palette_ = widget.palette();
   key.group_ = widget.palette().currentColorGroup();
@@ -68,10 +53,11 @@ std::optional<QColor> PlainGround(const QWidget& widget) {
 PaintedGround::Read PaintedGround::Take(const QPainter& painter, const QRegion& region,
                                         const PictureGround& ground) {
   // PictureGround::For has found the target an image, at whole device pixels and scale.
-  const auto& target = *static_cast<const QImage*>(painter.paintEngine()->paintDevice());
-  const QTransform toDevice = painter.deviceTransform();
-  const QPoint origin(static_cast<int>(toDevice.dx()), static_cast<int>(toDevice.dy()));
-  const auto scale = static_cast<int>(ground.Dpr());
+  const auto pixels = ImageTargetOf(painter);
+  if (!pixels) return Read::kIncomplete;
+  const QImage& target = *pixels->image;
+  const QPoint origin = pixels->origin;
+  const int scale = pixels->scale;
   const QRect whole(QPoint(0, 0), ground.DeviceSize());
   if (pixels_.size() != whole.size() || pixels_.format() != target.format()) {
     pixels_ = QImage(whole.size(), target.format());

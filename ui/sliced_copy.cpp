@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <optional>
 
 namespace krivona {
 
@@ -24,45 +23,27 @@ bool Whole(qreal value) {
   return value == std::floor(value);
 }
 
-// The image a painter paints on, with the device pixel of the painter's origin and the device
-// pixels to a unit, when copying the pixels of `source` into it is exactly what drawing `source`
-// unscaled would do: an image in the same format without alpha, at whole device pixels and the
-// scale of `source`, with the painter in its initial state otherwise.
-struct DirectTarget {
-  QImage* image = nullptr;
-  QPoint origin;
-  int scale = 1;
-};
-
-std::optional<DirectTarget> DirectTargetFor(const QPainter& painter, const QImage& source) {
-  QPaintEngine* engine = painter.paintEngine();
-  if (!painter.isActive() || engine == nullptr || engine->type() != QPaintEngine::Raster)
-    return std::nullopt;
-  QPaintDevice* device = engine->paintDevice();
-  if (device == nullptr || device->devType() != QInternal::Image) return std::nullopt;
-  auto* image = static_cast<QImage*>(device);
+// The target, when copying the pixels of `source` into it is exactly what drawing `source`
+// unscaled would do: the same format without alpha, at the scale of `source`, with the painter
+// in its initial state otherwise.
+std::optional<ImageTarget> DirectTargetFor(const QPainter& painter, const QImage& source) {
+  const auto target = ImageTargetOf(painter);
+  if (!target || target->scale != source.devicePixelRatio()) return std::nullopt;
   // Qt makes any copy of an image that is being painted a deep one, so writing into it changes
   // no other image.
-  if (image->format() != source.format() || image->hasAlphaChannel()) return std::nullopt;
+  if (target->image->format() != source.format() || target->image->hasAlphaChannel())
+    return std::nullopt;
   if (painter.hasClipping() || painter.opacity() != 1 ||
       painter.compositionMode() != QPainter::CompositionMode_SourceOver)
     return std::nullopt;
   // Qt clips the paint to its region in whole device pixels only at a whole scale factor.
   if (!painter.device() || !Whole(painter.device()->devicePixelRatioF())) return std::nullopt;
-  const QTransform toDevice = painter.deviceTransform();
-  const qreal scale = toDevice.m11();
-  if (toDevice.type() > QTransform::TxScale || toDevice.m22() != scale || scale < 1 ||
-      !Whole(scale) || scale != source.devicePixelRatio() || !Whole(toDevice.dx()) ||
-      !Whole(toDevice.dy()))
-    return std::nullopt;
-  return DirectTarget{image,
-                      QPoint(static_cast<int>(toDevice.dx()), static_cast<int>(toDevice.dy())),
-                      static_cast<int>(scale)};
+  return target;
 }
 
 // Copies the pixels `part` of `source` (clipped to it) with their top-left corner at painter
 // coordinates `at`, row by row, clipped to the target.
-void CopyRows(const DirectTarget& target, QPoint at, const QImage& source, const QRect& part) {
+void CopyRows(const ImageTarget& target, QPoint at, const QImage& source, const QRect& part) {
   const QPoint shift = target.origin + at * target.scale - part.topLeft();
   const QRect copied = part & source.rect() & target.image->rect().translated(-shift);
   if (copied.isEmpty()) return;
@@ -89,6 +70,22 @@ void DrawInSlices(QPainter& painter, const QPointF& at, const QImage& image, con
 }
 
 }  // namespace
+
+std::optional<ImageTarget> ImageTargetOf(const QPainter& painter) {
+  QPaintEngine* engine = painter.paintEngine();
+  if (!painter.isActive() || engine == nullptr || engine->type() != QPaintEngine::Raster)
+    return std::nullopt;
+  QPaintDevice* device = engine->paintDevice();
+  if (device == nullptr || device->devType() != QInternal::Image) return std::nullopt;
+  const QTransform toDevice = painter.deviceTransform();
+  const qreal scale = toDevice.m11();
+  if (toDevice.type() > QTransform::TxScale || toDevice.m22() != scale || scale < 1 ||
+      !Whole(scale) || !Whole(toDevice.dx()) || !Whole(toDevice.dy()))
+    return std::nullopt;
+  return ImageTarget{static_cast<QImage*>(device),
+                     QPoint(static_cast<int>(toDevice.dx()), static_cast<int>(toDevice.dy())),
+                     static_cast<int>(scale)};
+}
 
 void CopyInSlices(QPainter& painter, const QPoint& at, const QImage& image, const QRect& part) {
   if (const auto target = DirectTargetFor(painter, image)) {

@@ -3,13 +3,25 @@
 
 #pragma once
 
+#include <QPoint>
+#include <optional>
+
 class QImage;
 class QPainter;
-class QPoint;
 class QRect;
 class QRegion;
 
 namespace krivona {
+
+// The raster image a painter paints on, with the device pixel at the painter's origin and the
+// device pixels to one of its units: present while its transform maps units to whole device
+// pixels, at a whole scale and with no rotation, shear or projection.
+struct ImageTarget {
+  QImage* image = nullptr;
+  QPoint origin;
+  int scale = 1;
+};
+std::optional<ImageTarget> ImageTargetOf(const QPainter& painter);
 
 // Puts the pixels `part` of `image` with their top-left corner at `at` (in the painter's
 // coordinates, one image pixel being 1/devicePixelRatio of a unit), unscaled, and nothing
