@@ -27,8 +27,8 @@ screens=("$@")
 ((${#screens[@]} > 0)) || screens=(1920x1080 3840x2160)
 read -r -a desktops <<<"${KRIVONA_DESKTOPS:-openbox bare}"
 processes=${KRIVONA_PROCESSES:-3}
-probe=build/release/bench/krivona-xprobe
-declare -A executables=([floor]=build/release/bench/krivona-floor [krivona]=build/release/app/krivona)
+probe=build/release/xvfb-tools/krivona-xprobe
+declare -A executables=([floor]=build/release/xvfb-tools/krivona-floor [krivona]=build/release/app/krivona)
 
 out=build/release/measure/xvfb
 rm -rf "$out"
