@@ -51,16 +51,20 @@ for size in "${sizes[@]}"; do
     "$out/bench-$size".[0-9]*.json >"$out/bench-$size.json"
 done
 
-# The largest ratio to the copy that a workload may reach on a screen of this width. The
-# rebuild's curve and axes grow with the width and height, not with the area, so its budget
-# is stricter on the larger screen. The full repaint has no budget: the X server asks for one
-# about once, at start-up.
+# The largest ratio to the copy that a workload may reach on a screen of this width; budgets
+# hold for the screens of 1920 and 3840 pixels. The rebuild's curve and axes grow with the
+# width and height, not with the area, so its budget is stricter on the larger screen. The full
+# repaint has no budget: the X server asks for one about once, at start-up.
 budget() {
+  if (($2 != 1920 && $2 != 3840)); then
+    echo -
+    return
+  fi
   case $1 in
     hover | tick) echo 0.5 ;;
     drag) echo 1 ;;
     press) echo 2 ;;
-    rebuild/*) if (($2 >= 3840)); then echo 3; else echo 4; fi ;;
+    rebuild/*) if (($2 == 3840)); then echo 3; else echo 4; fi ;;
     *) echo - ;;
   esac
 }
