@@ -12,10 +12,9 @@
 #include "axes.h"
 #include "bitmap.h"
 #include "curves.h"
-#include "damage_sink.h"
+#include "drawing_surface.h"
 #include "guide_lines.h"
 #include "kinds.h"
-#include "layer.h"
 #include "tangents.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -67,56 +66,49 @@ namespace {
 // their own, not in Qt's.
 constexpr QSize kSurface(1916, 1046);
 
-// The surface with its two layers, wired the way the window wires them.
-class Scene final : public DamageSink {
+// The drawing surface with its two layers, driven the way the window's handlers drive it.
+class Scene {
  public:
-  Scene(TFunctionKind kind, QSize size) : kind_(kind), surface_(size.width(), size.height()) {
-    surface_.GetCanvas().SetDamageSink(this);
+  Scene(TFunctionKind kind, QSize size) : kind_(kind), size_(size) {
     params_ = {size.width() + 4, size.height() + 4, 50, 100};
-    DrawAxesFor(kind_, surface_.GetCanvas(), params_);
-    DrawCurveFor(kind_, surface_.GetCanvas(), params_);
-    background_.Save(&surface_, size);
-    snapshot_.Save(&surface_, size);
-  }
-
-  void Damaged(const QRect& pixels) override {
-    background_.SurfaceChanged(pixels);
-    snapshot_.SurfaceChanged(pixels);
+    DrawAxesFor(kind_, SurfaceCanvas(), params_);
+    DrawCurveFor(kind_, SurfaceCanvas(), params_);
+    drawing_.SaveLayers(size_);
   }
 
   void Hover(Coord X) {
-    snapshot_.PaintOver(surface_);
+    drawing_.RestoreSnapshot();
     Guides(X);
   }
   void Drag(Coord X) {
-    snapshot_.PaintOver(surface_);
-    background_.PaintOver(surface_);
+    drawing_.RestoreSnapshot();
+    drawing_.RestoreBackground();
     Guides(X);
-    DrawTangentFor(kind_, surface_.GetCanvas(), params_, X);
+    DrawTangentFor(kind_, SurfaceCanvas(), params_, X);
   }
   void Tick(Coord X) {
-    background_.PaintOver(surface_);
-    DrawTangentFor(kind_, surface_.GetCanvas(), params_, X);
+    drawing_.RestoreBackground();
+    DrawTangentFor(kind_, SurfaceCanvas(), params_, X);
   }
   // The drawing of a rebuild at another scale, without the saves of the layers.
   void Redraw(int scale) {
     params_.k = scale;
-    DrawAxesFor(kind_, surface_.GetCanvas(), params_);
-    DrawCurveFor(kind_, surface_.GetCanvas(), params_);
+    DrawAxesFor(kind_, SurfaceCanvas(), params_);
+    DrawCurveFor(kind_, SurfaceCanvas(), params_);
   }
 
  private:
+  RasterCanvas& SurfaceCanvas() { return drawing_.Surface(size_).GetCanvas(); }
   void Guides(Coord X) {
-    Canvas& canvas = surface_.GetCanvas();
+    RasterCanvas& canvas = SurfaceCanvas();
     canvas.SetPenWidth(2);
     DrawGuideLines(kind_, canvas, params_, X);
     canvas.SetPenWidth(6);
   }
 
   TFunctionKind kind_;
-  Bitmap surface_;
-  Layer background_{LayerCopies::kChanged};
-  Layer snapshot_{LayerCopies::kChanged};
+  QSize size_;
+  DrawingSurface drawing_{LayerCopies::kChanged, nullptr};
   PlotParams params_;
 };
 
