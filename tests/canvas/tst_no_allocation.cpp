@@ -9,13 +9,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "axes.h"
 #include "bitmap.h"
-#include "curves.h"
-#include "drawing_surface.h"
-#include "guide_lines.h"
 #include "kinds.h"
-#include "tangents.h"
+#include "surface_scene.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define KRIVONA_OWN_ALLOCATOR 0
@@ -66,51 +62,7 @@ namespace {
 // their own, not in Qt's.
 constexpr QSize kSurface(1916, 1046);
 
-// The drawing surface with its two layers, driven the way the window's handlers drive it.
-class Scene {
- public:
-  Scene(TFunctionKind kind, QSize size) : kind_(kind), size_(size) {
-    params_ = {size.width() + 4, size.height() + 4, 50, 100};
-    DrawAxesFor(kind_, SurfaceCanvas(), params_);
-    DrawCurveFor(kind_, SurfaceCanvas(), params_);
-    drawing_.SaveLayers(size_);
-  }
-
-  void Hover(Coord X) {
-    drawing_.RestoreSnapshot();
-    Guides(X);
-  }
-  void Drag(Coord X) {
-    drawing_.RestoreSnapshot();
-    drawing_.RestoreBackground();
-    Guides(X);
-    DrawTangentFor(kind_, SurfaceCanvas(), params_, X);
-  }
-  void Tick(Coord X) {
-    drawing_.RestoreBackground();
-    DrawTangentFor(kind_, SurfaceCanvas(), params_, X);
-  }
-  // The drawing of a rebuild at another scale, without the saves of the layers.
-  void Redraw(int scale) {
-    params_.k = scale;
-    DrawAxesFor(kind_, SurfaceCanvas(), params_);
-    DrawCurveFor(kind_, SurfaceCanvas(), params_);
-  }
-
- private:
-  RasterCanvas& SurfaceCanvas() { return drawing_.Surface(size_).GetCanvas(); }
-  void Guides(Coord X) {
-    RasterCanvas& canvas = SurfaceCanvas();
-    canvas.SetPenWidth(2);
-    DrawGuideLines(kind_, canvas, params_, X);
-    canvas.SetPenWidth(6);
-  }
-
-  TFunctionKind kind_;
-  QSize size_;
-  DrawingSurface drawing_{LayerCopies::kChanged, nullptr};
-  PlotParams params_;
-};
+using Scene = krivona::testing::SurfaceScene;
 
 }  // namespace
 
@@ -118,16 +70,24 @@ class NoAllocationTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Also with layers smaller than the surface, as a window manager's frame that arrives after
+  // the surface was made leaves them.
   void eventsAllocateNothing_data() {
     QTest::addColumn<int>("kind");
-    for (int index = 0; index < KindCount(); ++index)
-      QTest::newRow(TraitsOf(*KindFromIndex(index)).itemText) << index;
+    QTest::addColumn<QSize>("client");
+    for (int index = 0; index < KindCount(); ++index) {
+      const char* name = TraitsOf(*KindFromIndex(index)).itemText;
+      QTest::addRow("%s", name) << index << kSurface;
+      QTest::addRow("%s, late frame", name) << index << kSurface - QSize(2, 25);
+    }
   }
 
   void eventsAllocateNothing() {
     if (!KRIVONA_OWN_ALLOCATOR) QSKIP("the sanitizers' allocator is in use");
     QFETCH(int, kind);
+    QFETCH(QSize, client);
     Scene scene(*KindFromIndex(kind), kSurface);
+    scene.Rebuild(50, client);
     // The first events fill the pen's cache.
     scene.Drag(300);
     scene.Hover(310);
@@ -146,7 +106,11 @@ class NoAllocationTest : public QObject {
 
   // The clearing fill that starts every rebuild, and the drawing after it, allocate nothing
   // once a rebuild at this size has been drawn.
-  void redrawsAllocateNothing_data() { eventsAllocateNothing_data(); }
+  void redrawsAllocateNothing_data() {
+    QTest::addColumn<int>("kind");
+    for (int index = 0; index < KindCount(); ++index)
+      QTest::newRow(TraitsOf(*KindFromIndex(index)).itemText) << index;
+  }
 
   void redrawsAllocateNothing() {
     if (!KRIVONA_OWN_ALLOCATOR) QSKIP("the sanitizers' allocator is in use");
