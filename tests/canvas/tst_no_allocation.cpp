@@ -58,8 +58,7 @@ using namespace krivona;
 
 namespace {
 
-// The surface of a window on a 1920 x 1080 screen: pictures of this size are held in memory of
-// their own, not in Qt's.
+// The surface of a window on a 1920 x 1080 screen.
 constexpr QSize kSurface(1916, 1046);
 
 using Scene = krivona::testing::SurfaceScene;
