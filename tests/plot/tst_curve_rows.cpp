@@ -8,6 +8,7 @@
 
 #include "curve_rows.h"
 #include "extended.h"
+#include "kinds/logarithm.h"
 
 using namespace krivona;
 

@@ -8,6 +8,13 @@
 #include "bitmap.h"
 #include "curve_rows.h"
 #include "curves.h"
+#include "kinds/cosine.h"
+#include "kinds/cubic_parabola.h"
+#include "kinds/exponential.h"
+#include "kinds/hyperbola.h"
+#include "kinds/logarithm.h"
+#include "kinds/parabola.h"
+#include "kinds/sine.h"
 #include "recording_canvas.h"
 
 using namespace krivona;
