@@ -203,6 +203,14 @@ void TestCurves::tracing_data() {
     row("sine, period 1", DrawSine, K::fkSine, 333, 1, {{{-100, 0}, 1, W}}, {W});
     row("cosine, period 7", DrawCosine, K::fkCosine, 499, 7, {{{-100, 0}, 1, W}}, {W});
   }
+  // The sine and cosine keep one height for both sides of the origin while half the width is
+  // below 65536 columns; wider drawings, odd and even, are traced column by column.
+  auto wide = [](const char* name, Routine r, K kind, int k, int s, int W) {
+    QTest::newRow((QByteArray(name) + " " + QByteArray::number(W) + "x900").constData())
+        << r << kind << W << 900 << k << s << QList<Pass>{{{-100, 0}, 1, W}} << QList<int>{W};
+  };
+  wide("sine", DrawSine, K::fkSine, 100, 25, 131072);
+  wide("cosine", DrawCosine, K::fkCosine, 499, 7, 131073);
 }
 
 // Every segment runs from the previous point of its chain to the graph's point in the next
