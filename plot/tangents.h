@@ -28,7 +28,6 @@ std::optional<Coord> DrawTangentFor(TFunctionKind kind, Canvas& canvas, const Pl
                                     Coord X);
 
 // A kind's tangent routine, which its header names (DrawParabolaTangent and the others).
-using TangentRoutine = std::optional<Coord> (*)(Canvas& canvas, const PlotParams& p, Coord X);
 template <const KindTraits& kind>
 std::optional<Coord> KindTangent(Canvas& canvas, const PlotParams& p, Coord X) {
   return DrawTangentFor(kind, canvas, p, X);

@@ -17,10 +17,10 @@ extern const KindTraits kParabola;
 void DrawParabola(Canvas& canvas, const PlotParams& p);
 inline constexpr auto& DrawParabolaTangent = KindTangent<kParabola>;
 
-// The cubic parabola builds its tangent the same way.
-// A power function's line row at abscissa u for the point x0, which is bounded already.
+// The cubic parabola's tangent is built like this one: its line starts where the parabola's
+// does, its ends lie on `line` (the row at abscissa u for the point x0, already bounded), and its
+// marker on the curve's own row.
 using PowerLineRow = Row (*)(Int128 x0, Coord u, Coord originRow, const PlotParams& p);
-// Its rows: the parabola's start row, the ends on `line`, the marker on the curve's own row.
 TangentRows PowerTangentRows(Coord x0, Point origin, const PlotParams& p, PowerLineRow line,
                              CurveRowAt curve);
 
