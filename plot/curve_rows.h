@@ -23,8 +23,7 @@ using CurveRowAt = Row (*)(Coord x, Coord originRow, const PlotParams& p);
 using HasPointAt = bool (*)(Coord x, const PlotParams& p);
 bool EveryAbscissa(Coord x, const PlotParams& p);
 
-// The graph's row at screen column c, or nothing where the kind has no point there
-// (the hyperbola's middle column, the logarithm left of column 101 or at k = 250).
+// The graph's row at screen column c, or nothing where the kind's graph has no point there.
 std::optional<Row> CurveRow(const KindTraits& kind, Coord column, const PlotParams& p);
 std::optional<Row> CurveRow(TFunctionKind kind, Coord column, const PlotParams& p);
 

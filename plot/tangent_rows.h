@@ -27,7 +27,7 @@ struct TangentRows {
 };
 
 // The abscissas at which the ends' rows are computed: that of column 1, and W div 2 for the end
-// drawn at column W (on an odd W the abscissa of column W - 1). The logarithm uses columns.
+// drawn at column W (on an odd W the abscissa of column W - 1).
 inline Coord LeftEndAbscissa(Point origin) {
   return 1 - origin.x;
 }
