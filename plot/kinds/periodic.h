@@ -11,8 +11,8 @@
 
 namespace krivona {
 
-// What the sine and the cosine share: the centre frame, the period slider, a curve traced from
-// off the drawing at (-100, 0), and a tangent formed from the curve's value and slope.
+// What the sine and the cosine share: a curve traced from off the drawing at (-100, 0), and a
+// tangent formed from the curve's value and slope.
 
 // A graph's height at abscissa x before rounding, whose height at -x is that at x negated (odd)
 // or kept (even) to the last bit: the division of -x is that of x negated, and sinl and cosl
@@ -20,8 +20,9 @@ namespace krivona {
 using HeightAt = Extended (*)(Coord x, const PlotParams& p);
 enum class Parity { kOdd, kEven };
 
-// The curve through columns 1 to W. Each height is computed once for |x| and serves both sides
-// of the origin, which halves the costly sinl and cosl calls.
+// The curve through columns 1 to W. On drawings narrower than 131072 columns each height is
+// computed once for |x| and serves both sides of the origin, which halves the costly sinl and
+// cosl calls.
 void DrawPeriodic(Canvas& canvas, const PlotParams& p, const KindTraits& kind, HeightAt height,
                   Parity parity);
 
