@@ -39,8 +39,8 @@ PlatformRequest RequestPlatform(const CommandLine& commandLine) {
 
 QString PlatformFailure(const PlatformRequest& request, bool xDisplayOpens) {
   QList<QByteArray> tried;
-  for (const QByteArray& spec : request.platforms.split(';'))
-    if (const QByteArray name = spec.split(':').first().trimmed(); !name.isEmpty()) tried << name;
+  for (const QByteArray& entry : request.platforms.split(';'))
+    if (const QByteArray name = entry.split(':').first().trimmed(); !name.isEmpty()) tried << name;
   if (tried.isEmpty()) tried = {"xcb", "wayland"};
 
   QStringList causes;
