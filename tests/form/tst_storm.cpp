@@ -217,7 +217,8 @@ QString BrokenCounts(const Window& w, const Observer& seen) {
 // The readout shows the abscissa of the last tangent, and what the handlers drew last is on the
 // surface where the row functions put it: the tangent's dot and its left end, or a point of each
 // guide line where the Background alone is not black.
-QString BrokenPicture(const Window& w, Observer& seen) {
+// `checked` counts the pixels looked at.
+QString BrokenPicture(const Window& w, Observer& seen, int& checked) {
   const QString readout = w.Get<QLabel>("Label1")->text();
   if (readout != QString::number(seen.LastX0()))
     return QStringLiteral("Label1 shows \"%1\" after a tangent at x0 = %2")
@@ -235,7 +236,9 @@ QString BrokenPicture(const Window& w, Observer& seen) {
     return (b.Pixel(int(x), int(y)) & 0xffffff) == (colour & 0xffffff);
   };
   const auto colourAt = [&](Coord x, Coord y, QRgb colour, const char* what) -> QString {
-    if (!inside(x, y) || is(*surface, x, y, colour)) return {};
+    if (!inside(x, y)) return {};
+    ++checked;
+    if (is(*surface, x, y, colour)) return {};
     return QStringLiteral("%1 at %2,%3 is not there (kind %4, W %5, H %6, k %7, s %8)")
         .arg(what)
         .arg(x)
@@ -542,6 +545,7 @@ class StormTest : public QObject {
     long peakKiB = startKiB;
     QString failure;
     int index = 0;
+    int checked = 0;
     while (index < events && failure.isEmpty()) {
       // A burst of events in one pass of the loop, as fast input arrives.
       const int burst = 1 + storm.Roll(8);
@@ -550,7 +554,7 @@ class StormTest : public QObject {
           const QString event = ApplyRandomEvent(storm, *window, *seen, held);
           QString broken = BrokenInvariant(*window, boxes);
           if (broken.isEmpty()) broken = BrokenCounts(*window, *seen);
-          if (broken.isEmpty()) broken = BrokenPicture(*window, *seen);
+          if (broken.isEmpty()) broken = BrokenPicture(*window, *seen, checked);
           if (!broken.isEmpty())
             failure = QStringLiteral("seed %1, event %2 (%3): %4")
                           .arg(seed)
@@ -579,9 +583,9 @@ class StormTest : public QObject {
       }
     }
     qInfo(
-        "seed %u: %d events, resident memory %ld KiB at start, %ld KiB at the peak, %ld KiB at "
-        "the end",
-        seed, index, startKiB, peakKiB, ResidentKiB());
+        "seed %u: %d events, %d pixels of tangents and guides checked, resident memory %ld KiB at "
+        "start, %ld KiB at the peak, %ld KiB at the end",
+        seed, index, checked, startKiB, peakKiB, ResidentKiB());
     return failure;
   }
 
