@@ -88,14 +88,13 @@ const char* const kCredit = "Krivona: the tangent line to a graph";
 }  // namespace
 
 TForm1::TForm1(QWidget* parent, LayerCopies copies, CoalescedCall::Mode rebuilds)
-    : QWidget(parent), Background_(copies), Snapshot_(copies) {
+    : QWidget(parent) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Построение касательной"));
   setFont(PixelFont(QStringLiteral("Tahoma"), 11));
   move(kPlace);
   resize(660, 544);
-  CreateComponents();
-  Image1->SetDamageListener(this);
+  CreateComponents(copies);
   rebuild_ = new CoalescedCall(std::bind(&TForm1::RunCreationEvent, this), rebuilds, this);
   rebuild_->setObjectName(QStringLiteral("Rebuild"));
   ConnectHandlers();
@@ -118,8 +117,8 @@ TForm1::~TForm1() {
   FormDestroy();
 }
 
-void TForm1::CreateComponents() {
-  Image1 = new ImageView(this);
+void TForm1::CreateComponents(LayerCopies copies) {
+  Image1 = new ImageView(this, copies);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(0, 0, 660, 544);
 
@@ -144,8 +143,11 @@ void TForm1::CreateComponents() {
   CheckBox1 = new QCheckBox(this);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
   CheckBox1->setGeometry(8, 143, 97, 17);
+  // One of the window's components, never shown and never focused; the state knows whether the
+  // window has been sized.
   CheckBox1->setChecked(false);
   CheckBox1->setVisible(false);
+  CheckBox1->setFocusPolicy(Qt::NoFocus);
 
   Panel2 = RaisedPanel(this, QStringLiteral("Panel2"), {169, 0, 111, 97});
   SpeedButton1 = DirectionButton(Panel2, QStringLiteral("SpeedButton1"), BackwardGlyph(), {5, 8});
@@ -187,8 +189,10 @@ void TForm1::ConnectHandlers() {
   connect(Image1, &ImageView::MouseMove, this, &TForm1::Image1MouseMove);
   connect(Image1, &ImageView::MouseUp, this, &TForm1::Image1MouseUp);
   connect(Timer1, &Timer::OnTimer, this, &TForm1::Timer1Timer);
-  connect(SpeedButton1, &SpeedButton::clicked, this, &TForm1::SpeedButton1Click);
-  connect(SpeedButton3, &SpeedButton::clicked, this, &TForm1::SpeedButton1Click);
+  connect(SpeedButton1, &SpeedButton::clicked, this,
+          [this] { SpeedButton1Click(Direction::kBackward); });
+  connect(SpeedButton3, &SpeedButton::clicked, this,
+          [this] { SpeedButton1Click(Direction::kForward); });
   connect(SpeedButton2, &SpeedButton::clicked, this, &TForm1::SpeedButton2Click);
   connect(SpinButton1, &SpinButton::UpClick, this, &TForm1::SpinButton1UpClick);
   connect(SpinButton1, &SpinButton::DownClick, this, &TForm1::SpinButton1DownClick);
@@ -252,8 +256,9 @@ void TForm1::RunPendingRebuild() {
 void TForm1::closeEvent(QCloseEvent* event) {
   rebuild_->Cancel();
   Timer1->SetEnabled(false);
-  SpeedButton2->SetDown(true);
-  Dragging_ = false;
+  Pause(state_);
+  Release(state_);
+  ShowDirection();
   setEnabled(false);
   event->accept();
   emit Closed();
@@ -266,29 +271,33 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::FormActivate() {
-  Speed_ = kSlowestSpeed;
+  Activate(state_);
   Label4->setText(QString::fromUtf8(kCredit));
   Label4->adjustSize();
 }
 
 void TForm1::FormDestroy() {
-  Background_.Release();
-  Snapshot_.Release();
+  Image1->Drawing().ReleaseLayers();
 }
 
+const Bitmap* TForm1::BackgroundPicture() const {
+  return Image1->Drawing().Background();
+}
 QSize TForm1::BackgroundSize() const {
-  return Background_.Picture() ? Background_.Picture()->Size() : QSize();
+  const Bitmap* layer = BackgroundPicture();
+  return layer ? layer->Size() : QSize();
 }
 QSize TForm1::SnapshotSize() const {
-  return Snapshot_.Picture() ? Snapshot_.Picture()->Size() : QSize();
+  const Bitmap* layer = Image1->Drawing().Snapshot();
+  return layer ? layer->Size() : QSize();
 }
 
 PlotParams TForm1::Params() const {
-  return {W(), H(), TrackBar1->value(), TrackBar2->value()};
+  return ParamsOf(state_, W(), H());
 }
 
 std::optional<TFunctionKind> TForm1::Kind() const {
-  return KindFromIndex(ComboBox1->currentIndex());
+  return state_.kind;
 }
 
 }  // namespace krivona
