@@ -53,15 +53,25 @@ trap cleanup EXIT
 for screen in "${screens[@]}"; do
   for desktop in "${desktops[@]}"; do
     echo "== Xvfb $screen, $desktop" >&2
-    Xvfb -displayfd 5 -screen 0 "${screen}x24" -nolisten tcp 5>"$out/display" \
-      2>"$out/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-      [[ -s $out/display ]] && break
-      sleep 0.1
+    # On a loaded machine a server may take long to come up; one that does not is tried again.
+    display=
+    for _ in 1 2; do
+      Xvfb -displayfd 5 -screen 0 "${screen}x24" -nolisten tcp 5>"$out/display" \
+        2>"$out/xvfb.log" &
+      xvfb_pid=$!
+      for _ in $(seq 300); do
+        [[ -s $out/display ]] && break
+        sleep 0.1
+      done
+      display=$(head -n1 "$out/display")
+      [[ -z $display ]] || break
+      stop "$xvfb_pid"
+      xvfb_pid=
     done
-    display=$(head -n1 "$out/display")
-    [[ -n $display ]] || { echo "measure-xvfb.sh: Xvfb did not start" >&2; exit 1; }
+    if [[ -z $display ]]; then
+      echo "measure-xvfb.sh: Xvfb $screen did not start; $desktop there is left out" >&2
+      continue
+    fi
     if [[ $desktop == openbox ]]; then
       DISPLAY=":$display" openbox --sm-disable >/dev/null 2>&1 &
       wm_pid=$!
