@@ -7,7 +7,8 @@
 
 namespace krivona::e2e {
 
-Program::Program(Desktop& desktop, const QString& executable) : desktop_(desktop) {
+Program::Program(Desktop& desktop, const QString& executable, const QMap<QString, QString>& extra)
+    : desktop_(desktop) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR",
                            "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"})
@@ -16,6 +17,7 @@ Program::Program(Desktop& desktop, const QString& executable) : desktop_(desktop
   if (desktop.Setup().scaleFactor != 1)
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"),
                        QString::number(desktop.Setup().scaleFactor));
+  for (auto it = extra.cbegin(); it != extra.cend(); ++it) environment.insert(it.key(), it.value());
   process_.setProcessEnvironment(environment);
   // Its messages (and a sanitizer's reports) go to the test's log.
   process_.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -6,6 +6,7 @@
 #include <xcb/xcb.h>
 
 #include <QDeadlineTimer>
+#include <QMap>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -19,7 +20,8 @@ namespace krivona::e2e {
 // would give it (the display and the scale factor; no platform chosen).
 class Program {
  public:
-  Program(Desktop& desktop, const QString& executable);
+  // extra: more environment variables, set after the others.
+  Program(Desktop& desktop, const QString& executable, const QMap<QString, QString>& extra = {});
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

@@ -49,16 +49,10 @@ struct DesktopRow {
 };
 
 const DesktopRow kDesktops[] = {
-    {"openbox 1280x1024", {{1280, 1024}, true, 1}, true},
-    {"bare 1280x1024", {{1280, 1024}, false, 1}, false},
-    {"bare 2560x2048 scale 2", {{2560, 2048}, false, 2}, false},
+    {"openbox 1280x1024", {{1280, 1024}, "openbox", 1}, true},
+    {"bare 1280x1024", {{1280, 1024}, nullptr, 1}, false},
+    {"bare 2560x2048 scale 2", {{2560, 2048}, nullptr, 2}, false},
 };
-
-// The window's outer rectangle after the one-time sizing: the screen's width by its height
-// less 30 rows, at the top-left corner, all in device pixels.
-QRect SizedWindow(const DesktopSetup& setup) {
-  return {0, 0, setup.screen.width(), setup.screen.height() - 30};
-}
 
 // The controls' places in the window's layout, in device pixels of the client area: the two
 // panels and the period slider (shown for sine and cosine), which hide the drawing, and the
@@ -114,14 +108,6 @@ QString StrokeInside(const QImage& shown, const QList<QRect>& controls) {
 // f-th device column can be pointed at; the test points at those.
 Coord PointerColumn(Coord column, int f) {
   return column - column % f;
-}
-
-QImage Masked(QImage image, const QList<QRect>& covered) {
-  for (const QRect& r : covered)
-    for (int y = std::max(0, r.top()); y <= std::min(image.height() - 1, r.bottom()); ++y)
-      for (int x = std::max(0, r.left()); x <= std::min(image.width() - 1, r.right()); ++x)
-        image.setPixel(x, y, qRgb(255, 0, 255));
-  return image;
 }
 
 QString FileTag(QString text) {
@@ -281,7 +267,7 @@ void TestEndToEnd::pictures() {
   QRect client;
   QString error = BringSettled(session, client);
   QVERIFY2(error.isEmpty(), qPrintable(error));
-  const int f = session->desktop->Setup().scaleFactor;
+  const auto f = static_cast<int>(session->desktop->Setup().scaleFactor);
   const QRect outer = SizedWindow(session->desktop->Setup());
   const PlotParams params{outer.width(), outer.height(), 50, 100};
   const QList<QRect> controls = Controls(f, client.size(), false);
@@ -325,7 +311,7 @@ void TestEndToEnd::panelsAndSine() {
   QRect client;
   QString error = BringSettled(session, client);
   QVERIFY2(error.isEmpty(), qPrintable(error));
-  const int f = session->desktop->Setup().scaleFactor;
+  const auto f = static_cast<int>(session->desktop->Setup().scaleFactor);
   const QRect outer = SizedWindow(session->desktop->Setup());
   XDisplay& display = session->desktop->Display();
   const QImage panelBefore = display.Grab(client).copy(Panel2(f));
@@ -376,7 +362,7 @@ void TestEndToEnd::motion() {
   QRect client;
   QString error = BringSettled(session, client);
   QVERIFY2(error.isEmpty(), qPrintable(error));
-  const int f = session->desktop->Setup().scaleFactor;
+  const auto f = static_cast<int>(session->desktop->Setup().scaleFactor);
 
   error = StartMotion(session->desktop->Display(), client, Within(2 * kConditionMs));
   QVERIFY2(error.isEmpty(), qPrintable(error));

@@ -7,16 +7,32 @@
 
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <optional>
 
+#include "desktop.h"
 #include "x_display.h"
 
 namespace krivona::e2e {
 
 // Waiting for what a window shows and driving it, all from outside its process: the steps that
 // the end-to-end tests share.
+
+// The window's outer rectangle after the one-time sizing: the screen's width by its height
+// less 30 rows, at the top-left corner, all in device pixels.
+QRect SizedWindow(const DesktopSetup& setup);
+
+// The image with the covered rectangles painted over in one colour, for comparing what lies
+// outside them.
+QImage Masked(QImage image, const QList<QRect>& covered);
+
+// The window's outer rectangle once it has not changed for stillMs, or nothing when the
+// deadline passes first.
+std::optional<QRect> StillOuterGeometry(XDisplay& display, xcb_window_t window, qint64 stillMs,
+                                        QDeadlineTimer deadline);
 
 // Waits until the window's outer rectangle has been `wanted` for half a second, then gives its
 // client area; an error instead when the deadline passes first.

@@ -36,6 +36,10 @@ class XDisplay {
   QSize ScreenSize() const;
   // True once a window manager has announced itself on the root window.
   bool HasWindowManager();
+  // True once some client redirects the root window's children, as a window manager does.
+  bool RootRedirected();
+  // Replaces the X resources on the root window (RESOURCE_MANAGER), which Qt reads.
+  void SetResources(const QByteArray& resources);
 
   // The mapped top-level client window of the process with this id (the one carrying its
   // _NET_WM_PID and a title), or nothing while there is none.
@@ -43,8 +47,14 @@ class XDisplay {
   QString Title(xcb_window_t window);
   // The client area in root coordinates.
   std::optional<QRect> ClientGeometry(xcb_window_t window);
-  // The client area grown by the frame that the window manager announces (none without one).
+  // The client area grown by the frame that the window manager announces; where it announces
+  // none, the rectangle, border included, of the window's ancestor that is a child of the root
+  // (its frame window, or the client itself on a bare server).
   std::optional<QRect> OuterGeometry(xcb_window_t window);
+  // A window's rectangle with its X border, in root coordinates.
+  std::optional<QRect> BorderGeometry(xcb_window_t window);
+  // The window's ancestor that is a child of the root.
+  xcb_window_t TopLevelAncestor(xcb_window_t window);
 
   void MovePointer(QPoint rootPosition);
   void PressButton(int button);
@@ -63,6 +73,8 @@ class XDisplay {
 
   // The pixels of a rectangle of the root window, as opaque RGB.
   QImage Grab(const QRect& rootRect);
+  // The pixels of a rectangle of a window in its own coordinates, as opaque RGB.
+  QImage GrabWindow(xcb_window_t window, const QRect& rect);
 
  private:
   XDisplay(xcb_connection_t* connection, xcb_screen_t* screen);
