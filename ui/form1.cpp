@@ -209,10 +209,10 @@ void TForm1::ConnectHandlers() {
   connect(SpinButton1, &SpinButton::DownClick, this, &TForm1::SpinButton1DownClick);
 }
 
-// Read from the client size and the frame that the platform reports now, never from the frame
-// that Qt cached at the last move: that one may come from a half-built frame.
+// Never from the frame that Qt cached at the last move: that one may come from a half-built
+// frame.
 QSize TForm1::OuterSize() const {
-  return OuterDeviceSize(size(), CurrentFrame(*this), devicePixelRatioF());
+  return frameSizing_->OuterSize();
 }
 int TForm1::W() const {
   return OuterSize().width();

@@ -78,9 +78,11 @@ void ImageView::paintEvent(QPaintEvent* event) {
   changedBounds_ = QRect();
   QPainter painter(this);
   // Undo the painter's scaling to device pixels so the picture is copied pixel for pixel, not
-  // resampled; Qt treats the product of the two scales as no scale at all.
+  // resampled; Qt treats the product of the two scales as no scale at all. The painter's own
+  // scale is undone, not the ratio: Qt's painter does not scale down below a ratio of 1.
   const qreal dpr = devicePixelRatioF();
-  painter.setTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+  const qreal scale = painter.deviceTransform().m11();
+  painter.setTransform(QTransform::fromScale(1 / scale, 1 / scale));
   const QRect picture = picture_ ? QRect(QPoint(0, 0), picture_->Size()) : QRect();
   const QColor window = palette().color(QPalette::Window);
   const auto fill = [&painter, &window](const QRect& part) {

@@ -26,6 +26,8 @@ struct WindowManager {
   // Whether it announces itself on the root window (_NET_SUPPORTING_WM_CHECK); one that does
   // not has taken the screen once it redirects the root's children.
   bool announces;
+  // How long the windows it shows at its start stay up.
+  int startupMs = 0;
 };
 
 const WindowManager kWindowManagers[] = {
@@ -36,8 +38,10 @@ const WindowManager kWindowManagers[] = {
     {"icewm", "icewm", {}, false, true},
     {"fluxbox", "fluxbox", {}, false, true},
     {"jwm", "jwm", {}, false, true},
-    {"wmaker", "wmaker", {}, false, true},
-    {"fvwm", "fvwm", {}, false, true},
+    // Without the dock and the clip, which stay above every window in the screen's corners.
+    {"wmaker", "wmaker", {QStringLiteral("--no-dock"), QStringLiteral("--no-clip")}, false, true},
+    // Its banner stays up for five seconds over the screen's middle.
+    {"fvwm", "fvwm", {}, false, true, 5500},
     {"twm", "twm", {}, false, false},
     {"kwin_x11", "kwin_x11", {QStringLiteral("--replace")}, true, true},
 };
@@ -212,6 +216,7 @@ QString Desktop::StartWindowManager(QDeadlineTimer deadline) {
       return QStringLiteral("%1 did not take the screen").arg(QString::fromLatin1(wm.name));
     QTest::qWait(50);
   }
+  QTest::qWait(wm.startupMs);
   return {};
 }
 

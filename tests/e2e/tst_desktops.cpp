@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -65,8 +66,9 @@ const MatrixRow kRows[] = {
     {"openbox-Xft.dpi-192", {kScaledScreen, "openbox", 1, 192}, 5},
 };
 
+// Qt scales by the screen's DPI over 96, but never below 1.
 qreal ScaleOf(const DesktopSetup& setup) {
-  return setup.xftDpi > 0 ? setup.xftDpi / 96.0 : setup.scaleFactor;
+  return setup.xftDpi > 0 ? std::max(1.0, setup.xftDpi / 96.0) : setup.scaleFactor;
 }
 
 // A rectangle of the window's layout in device pixels, rounded outward and one pixel more.
@@ -135,7 +137,9 @@ void TestDesktops::starts() {
   QStringList faults;
   for (int start = 1; start <= matrixRow.starts; ++start) {
     const QString fault = OneStart(*desktop);
-    if (!fault.isEmpty()) faults << QStringLiteral("start %1: %2").arg(start).arg(fault);
+    if (fault.isEmpty()) continue;
+    faults << QStringLiteral("start %1: %2").arg(start).arg(fault);
+    qInfo("%s", qPrintable(faults.constLast()));
   }
   qInfo("%s: %lld of %d starts exact", matrixRow.tag, matrixRow.starts - faults.size(),
         matrixRow.starts);
