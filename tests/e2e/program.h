@@ -17,11 +17,15 @@
 namespace krivona::e2e {
 
 // The real program, started as a separate process on a desktop, with the environment a user
-// would give it (the display and the scale factor; no platform chosen).
+// would give it (the display and the scale factor; no platform chosen). With `displayVariable`
+// false DISPLAY is left unset, for a command line that names the display itself.
 class Program {
  public:
-  // extra: more environment variables, set after the others.
-  Program(Desktop& desktop, const QString& executable, const QMap<QString, QString>& extra = {});
+  // extra: more environment variables, set after the others; channels: where its output goes
+  // (the test's log, normally).
+  Program(Desktop& desktop, const QString& executable, const QStringList& arguments = {},
+          bool displayVariable = true, const QMap<QString, QString>& extra = {},
+          QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels);
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
