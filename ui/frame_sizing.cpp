@@ -177,8 +177,13 @@ void FrameSizing::CheckX11() {
 void FrameSizing::Correct(const X11Placement& placement) {
   if (!placement.mapped || (windowManager_ && !placement.framed) || awaiting_) return;
   const QRect outer = placement.client.marginsAdded(placement.frame);
-  if (outer == outer_) return;
-  if ((corrections_ > 0 && placement.client.size() != request_.size()) ||
+  if (outer == outer_) {
+    // The size to keep from now on.
+    request_ = placement.client;
+    expecting_ = true;
+    return;
+  }
+  if ((expecting_ && placement.client.size() != request_.size()) ||
       corrections_ >= kMaxCorrections) {
     // The user (or the window manager) has resized the window: that size stays.
     tracking_ = false;
@@ -189,6 +194,7 @@ void FrameSizing::Correct(const X11Placement& placement) {
   request_ = ClientRequestFor(outer_, corrections_ == 0 ? placement.client : request_, outer,
                               placement.frame);
   ++corrections_;
+  expecting_ = true;
   awaiting_ = request_.size() != placement.client.size();
   AllowEverySize(connection_, windowId_);
   ConfigureClient(connection_, windowId_, request_);

@@ -87,9 +87,11 @@ class FrameSizing : public QObject, private QAbstractNativeEventFilter {
   // The client size the server last reported, and the frame last read (device pixels).
   QSize nativeClient_;
   QMargins nativeFrame_;
-  // The last client rectangle asked for, whether the server has not yet reported its size, and
-  // how many were asked for.
+  // The last client rectangle asked for, or the one that gave the wanted outer rectangle; whether
+  // there is one yet, whether the server has not yet reported its size, and how many were asked
+  // for.
   QRect request_;
+  bool expecting_ = false;
   bool awaiting_ = false;
   int corrections_ = 0;
 };

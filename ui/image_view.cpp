@@ -78,10 +78,10 @@ void ImageView::paintEvent(QPaintEvent* event) {
   changedBounds_ = QRect();
   QPainter painter(this);
   // Undo the painter's scaling to device pixels so the picture is copied pixel for pixel, not
-  // resampled; Qt treats the product of the two scales as no scale at all. The painter's own
-  // scale is undone, not the ratio: Qt's painter does not scale down below a ratio of 1.
+  // resampled; Qt treats the product of the two scales as no scale at all. Qt's painter does
+  // not scale down: below a ratio of 1 it draws logical pixels as device pixels.
   const qreal dpr = devicePixelRatioF();
-  const qreal scale = painter.deviceTransform().m11();
+  const qreal scale = std::max(qreal(1), dpr);
   painter.setTransform(QTransform::fromScale(1 / scale, 1 / scale));
   const QRect picture = picture_ ? QRect(QPoint(0, 0), picture_->Size()) : QRect();
   const QColor window = palette().color(QPalette::Window);
