@@ -146,6 +146,8 @@ class TestEndToEnd : public QObject {
   void motion();
   void close_data();
   void close();
+  void refusedScaleFactors_data();
+  void refusedScaleFactors();
 
  private:
   static void DesktopRows();
@@ -441,6 +443,45 @@ void TestEndToEnd::close() {
   qInfo("the program ended %lld ms after the close request", took);
   QVERIFY2(took < 1000, qPrintable(QStringLiteral("the program took %1 ms to end").arg(took)));
   session->program.reset();
+}
+
+void TestEndToEnd::refusedScaleFactors_data() {
+  QTest::addColumn<QString>("factor");
+  for (const char* factor : {"0", "-1", "inf", "nan", "1e9"}) QTest::newRow(factor) << factor;
+}
+
+// A scale factor that cannot work is refused with one line on standard error, and the window
+// comes up sized and drawn at factor 1.
+void TestEndToEnd::refusedScaleFactors() {
+  QFETCH(QString, factor);
+  const DesktopSetup& setup = kDesktops[1].setup;
+  QString error;
+  const std::unique_ptr<Desktop> desktop = Desktop::Start(setup, Within(kConditionMs), error);
+  QVERIFY2(desktop, qPrintable(error));
+  Program program(*desktop, QStringLiteral(KRIVONA_EXECUTABLE), {}, true,
+                  {{QStringLiteral("QT_SCALE_FACTOR"), factor}}, QProcess::ForwardedOutputChannel);
+  const auto window = program.WaitForWindow(Within(kConditionMs));
+  QVERIFY2(window, "the program showed no window");
+  QRect client;
+  error =
+      SettleWindow(desktop->Display(), *window, SizedWindow(setup), Within(kConditionMs), client);
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  const PlotParams params{client.width(), client.height(), 50, 100};
+  const ExpectedPicture expected(TFunctionKind::fkParabola, params, client.size());
+  const QImage want = Masked(expected.Image(), Controls(1, client.size(), false));
+  QImage shown;
+  for (QDeadlineTimer deadline = Within(kConditionMs); !deadline.hasExpired();
+       QTest::qWait(kPollMs)) {
+    shown = Masked(desktop->Display().Grab(client), Controls(1, client.size(), false));
+    if (shown == want) break;
+  }
+  error = testing::FirstDifference(shown, want);
+  QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("start-up picture: ") + error));
+  QCOMPARE(program.Process().state(), QProcess::Running);
+  const QStringList lines = QString::fromLocal8Bit(program.Process().readAllStandardError())
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  QCOMPARE(lines.filter(QStringLiteral("QT_SCALE_FACTOR=%1 is refused").arg(factor)).size(), 1);
+  QVERIFY2(lines.filter(QStringLiteral("runtime error")).isEmpty(), qPrintable(lines.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)
