@@ -80,9 +80,8 @@ SpeedButton* DirectionButton(QWidget* parent, const QString& name, const QImage&
   return button;
 }
 
-// The credit line of the bottom-left label: a short one at start, the full one once the window
-// is active.
-const char* const kStoredCredit = "Krivona";
+// The credit line of the bottom-left label, shown from the start: a window that is never
+// activated (a Wayland compositor may never activate it) shows it as well.
 const char* const kCredit = "Krivona: the tangent line to a graph";
 
 }  // namespace
@@ -127,7 +126,7 @@ void TForm1::CreateComponents() {
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->SetInterval(50);
 
-  Label4 = AutoSizeLabel(this, QStringLiteral("Label4"), {2, 523}, QString::fromUtf8(kStoredCredit),
+  Label4 = AutoSizeLabel(this, QStringLiteral("Label4"), {2, 523}, QString::fromUtf8(kCredit),
                          PixelFont(QStringLiteral("Comic Sans MS"), 11));
 
   Panel1 = RaisedPanel(this, QStringLiteral("Panel1"), {1, 1, 168, 96});
