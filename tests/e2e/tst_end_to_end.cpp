@@ -446,20 +446,24 @@ void TestEndToEnd::close() {
 }
 
 void TestEndToEnd::refusedScaleFactors_data() {
-  QTest::addColumn<QString>("factor");
-  for (const char* factor : {"0", "-1", "inf", "nan", "1e9"}) QTest::newRow(factor) << factor;
+  QTest::addColumn<QString>("variable");
+  QTest::addColumn<QString>("value");
+  for (const char* factor : {"0", "-1", "inf", "nan", "1e9"})
+    QTest::addRow("QT_SCALE_FACTOR=%s", factor) << QStringLiteral("QT_SCALE_FACTOR") << factor;
+  QTest::newRow("QT_FONT_DPI=10000") << QStringLiteral("QT_FONT_DPI") << QStringLiteral("10000");
 }
 
 // A scale factor that cannot work is refused with one line on standard error, and the window
 // comes up sized and drawn at factor 1.
 void TestEndToEnd::refusedScaleFactors() {
-  QFETCH(QString, factor);
+  QFETCH(QString, variable);
+  QFETCH(QString, value);
   const DesktopSetup& setup = kDesktops[1].setup;
   QString error;
   const std::unique_ptr<Desktop> desktop = Desktop::Start(setup, Within(kConditionMs), error);
   QVERIFY2(desktop, qPrintable(error));
-  Program program(*desktop, QStringLiteral(KRIVONA_EXECUTABLE), {}, true,
-                  {{QStringLiteral("QT_SCALE_FACTOR"), factor}}, QProcess::ForwardedOutputChannel);
+  Program program(*desktop, QStringLiteral(KRIVONA_EXECUTABLE), {}, true, {{variable, value}},
+                  QProcess::ForwardedOutputChannel);
   const auto window = program.WaitForWindow(Within(kConditionMs));
   QVERIFY2(window, "the program showed no window");
   QRect client;
@@ -480,7 +484,7 @@ void TestEndToEnd::refusedScaleFactors() {
   QCOMPARE(program.Process().state(), QProcess::Running);
   const QStringList lines = QString::fromLocal8Bit(program.Process().readAllStandardError())
                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  QCOMPARE(lines.filter(QStringLiteral("QT_SCALE_FACTOR=%1 is refused").arg(factor)).size(), 1);
+  QCOMPARE(lines.filter(QStringLiteral("%1=%2 is refused").arg(variable, value)).size(), 1);
   QVERIFY2(lines.filter(QStringLiteral("runtime error")).isEmpty(), qPrintable(lines.join('\n')));
 }
 
