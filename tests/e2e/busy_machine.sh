@@ -2,15 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright 2026 Krivona developers
 
-# busy_machine.sh start|stop FILE: keeps every core busy with a loop of its own, or ends those
-# loops by the ids that FILE lists. Each loop also ends itself after 15 minutes, so that none
-# outlives a run that never stops them.
+# busy_machine.sh start|stop FILE: keeps every core busy with a loop of its own, or ends the
+# loops by the ids that FILE lists (a start adds its loops to those already listed). Each loop
+# also ends itself after 5 minutes, so that none outlives a run that never stops them.
 set -euo pipefail
 case $1 in
   start)
-    : >"$2"
     for ((core = 0; core < $(nproc); core++)); do
-      timeout 900 sh -c 'while :; do :; done' </dev/null >/dev/null 2>&1 &
+      timeout 300 sh -c 'while :; do :; done' </dev/null >/dev/null 2>&1 &
       echo $! >>"$2"
     done
     ;;

@@ -10,6 +10,7 @@
 //
 // Each row is a CTest test of its own (see CMakeLists.txt), so that the rows run side by side.
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 #include <QTest>
@@ -111,8 +112,9 @@ class TestDesktops : public QObject {
   void starts();
 
  private:
-  // Empty when this start sizes and draws the window as it must, else what went wrong.
-  static QString OneStart(Desktop& desktop);
+  // Empty when this start (the start-th) sizes and draws the window as it must, else what went
+  // wrong.
+  static QString OneStart(Desktop& desktop, int start);
 };
 
 void TestDesktops::initTestCase() {
@@ -136,7 +138,7 @@ void TestDesktops::starts() {
 
   QStringList faults;
   for (int start = 1; start <= matrixRow.starts; ++start) {
-    const QString fault = OneStart(*desktop);
+    const QString fault = OneStart(*desktop, start);
     if (fault.isEmpty()) continue;
     faults << QStringLiteral("start %1: %2").arg(start).arg(fault);
     qInfo("%s", qPrintable(faults.constLast()));
@@ -146,7 +148,7 @@ void TestDesktops::starts() {
   QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
-QString TestDesktops::OneStart(Desktop& desktop) {
+QString TestDesktops::OneStart(Desktop& desktop, int start) {
   XDisplay& display = desktop.Display();
   Program program(desktop, QStringLiteral(KRIVONA_EXECUTABLE));
   const auto window = program.WaitForWindow(QDeadlineTimer(kConditionMs));
@@ -179,16 +181,22 @@ QString TestDesktops::OneStart(Desktop& desktop) {
   const QImage want = Masked(expected.Image(), controls);
   const QDeadlineTimer deadline(kConditionMs);
   QString difference;
+  QImage shown;
   do {
-    const QImage shown = desktop.RootShowsScreen()
-                             ? display.Grab(*client)
-                             : display.GrabWindow(*window, QRect(QPoint(0, 0), client->size()));
+    shown = desktop.RootShowsScreen()
+                ? display.Grab(*client)
+                : display.GrabWindow(*window, QRect(QPoint(0, 0), client->size()));
     difference = testing::FirstDifference(Masked(shown, controls), want);
     if (difference.isEmpty()) return {};
     QTest::qWait(25);
   } while (!deadline.hasExpired());
-  return QStringLiteral("start-up picture in the client area %1: %2")
-      .arg(Describe(*client), difference);
+  const QString kept =
+      QDir::current().filePath(QStringLiteral("%1-start-%2.png")
+                                   .arg(QString::fromLatin1(QTest::currentDataTag()))
+                                   .arg(start));
+  shown.save(kept);
+  return QStringLiteral("start-up picture in the client area %1: %2 (the picture is kept in %3)")
+      .arg(Describe(*client), difference, kept);
 }
 
 QTEST_GUILESS_MAIN(TestDesktops)
