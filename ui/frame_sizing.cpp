@@ -60,6 +60,7 @@ void FrameSizing::Track(const QRect& outer) {
   WatchWindowHandle();
   if (!connection_) return;
   windowManager_ = WindowManagerRuns(connection_, windowId_);
+  announcesFrames_ = windowManager_ && AnnouncesFrames(connection_, windowId_);
   shrinkOnShow_ = windowManager_;
 }
 
@@ -164,7 +165,8 @@ void FrameSizing::ScheduleX11Check() {
 
 void FrameSizing::CheckX11() {
   checkPending_ = false;
-  const std::optional<X11Placement> placement = ReadPlacement(connection_, windowId_);
+  const std::optional<X11Placement> placement =
+      ReadPlacement(connection_, windowId_, announcesFrames_);
   if (!placement) return;
   nativeClient_ = placement->client.size();
   const bool frameChanged = placement->frame != nativeFrame_;

@@ -82,6 +82,7 @@ class FrameSizing : public QObject, private QAbstractNativeEventFilter {
   std::uint32_t windowId_ = 0;
   std::uint32_t frameExtents_ = 0;
   bool windowManager_ = false;
+  bool announcesFrames_ = false;
   bool shrinkOnShow_ = false;
   bool checkPending_ = false;
   // The client size the server last reported, and the frame last read (device pixels).

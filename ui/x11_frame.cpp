@@ -3,6 +3,7 @@
 
 #include "x11_frame.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -60,7 +61,8 @@ xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection) {
   return atom;
 }
 
-std::optional<X11Placement> ReadPlacement(xcb_connection_t* connection, xcb_window_t window) {
+std::optional<X11Placement> ReadPlacement(xcb_connection_t* connection, xcb_window_t window,
+                                          bool announcesFrames) {
   Reply<xcb_query_tree_reply_t> tree(
       xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
   Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
@@ -77,6 +79,7 @@ std::optional<X11Placement> ReadPlacement(xcb_connection_t* connection, xcb_wind
     placement.framed = true;
     return placement;
   }
+  if (announcesFrames) return placement;
   // The frame window: the ancestor that is a child of the root.
   xcb_window_t top = window;
   for (xcb_window_t parent = tree->parent; parent != root && parent != XCB_WINDOW_NONE;) {
@@ -106,6 +109,23 @@ std::optional<QSize> RootSize(xcb_connection_t* connection, xcb_window_t window)
       xcb_get_geometry_reply(connection, xcb_get_geometry(connection, tree->root), nullptr));
   if (!geometry) return std::nullopt;
   return QSize(geometry->width, geometry->height);
+}
+
+bool AnnouncesFrames(xcb_connection_t* connection, xcb_window_t window) {
+  static const char kSupported[] = "_NET_SUPPORTED";
+  Reply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, sizeof kSupported - 1, kSupported), nullptr));
+  Reply<xcb_query_tree_reply_t> tree(
+      xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+  if (!atom || !tree) return false;
+  Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, tree->root, atom->atom, XCB_ATOM_ATOM, 0, 4096),
+      nullptr));
+  if (!reply || reply->format != 32) return false;
+  const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+  const int count = xcb_get_property_value_length(reply.get()) / 4;
+  const xcb_atom_t extents = FrameExtentsAtom(connection);
+  return std::find(atoms, atoms + count, extents) != atoms + count;
 }
 
 bool WindowManagerRuns(xcb_connection_t* connection, xcb_window_t window) {

@@ -24,7 +24,15 @@ struct X11Placement {
 
 // The frame is the one the window manager announces, or where it announces none (weston's
 // XWayland, twm) the rectangle of the frame window, its X border included, around the client.
-std::optional<X11Placement> ReadPlacement(xcb_connection_t* connection, xcb_window_t window);
+// A window manager that announces frames (`announcesFrames`) has framed the window only once
+// it has announced its frame: its frame window may be larger than the frame, with borders
+// that are not drawn.
+std::optional<X11Placement> ReadPlacement(xcb_connection_t* connection, xcb_window_t window,
+                                          bool announcesFrames);
+
+// Whether the window manager announces the frames it makes (_NET_FRAME_EXTENTS among the
+// root window's _NET_SUPPORTED).
+bool AnnouncesFrames(xcb_connection_t* connection, xcb_window_t window);
 
 // The size of the root window that holds the window.
 std::optional<QSize> RootSize(xcb_connection_t* connection, xcb_window_t window);
