@@ -72,22 +72,26 @@ qreal ScaleOf(const DesktopSetup& setup) {
   return setup.xftDpi > 0 ? std::max(1.0, setup.xftDpi / 96.0) : setup.scaleFactor;
 }
 
-// A rectangle of the window's layout in device pixels, rounded outward and one pixel more.
+// A control's rectangle of the window's layout in device pixels, rounded outward and one pixel
+// more. Below a factor of 1 Qt's painter does not scale: the controls and the window's ground
+// behind them are painted at their logical places and sizes (and cut to the scaled ones), so
+// they cover that much.
 QRect DeviceBox(QRect logical, qreal f) {
-  const auto left = static_cast<int>(std::floor(logical.left() * f)) - 1;
-  const auto top = static_cast<int>(std::floor(logical.top() * f)) - 1;
-  const auto right = static_cast<int>(std::ceil((logical.right() + 1) * f)) + 1;
-  const auto bottom = static_cast<int>(std::ceil((logical.bottom() + 1) * f)) + 1;
+  const qreal paint = std::max(qreal(1), f);
+  const auto left = static_cast<int>(std::floor(logical.left() * paint)) - 1;
+  const auto top = static_cast<int>(std::floor(logical.top() * paint)) - 1;
+  const auto right = static_cast<int>(std::ceil((logical.right() + 1) * paint)) + 1;
+  const auto bottom = static_cast<int>(std::ceil((logical.bottom() + 1) * paint)) + 1;
   return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
 // The panels, and a generous box for the transparent credit label at the bottom (it sizes
 // itself to its text).
 QList<QRect> Controls(qreal f, QSize client) {
-  const auto labelHeight = static_cast<int>(std::ceil(24 * f));
-  return {
-      DeviceBox({1, 1, 168, 96}, f), DeviceBox({169, 0, 111, 97}, f),
-      QRect(0, client.height() - labelHeight, static_cast<int>(std::ceil(400 * f)), labelHeight)};
+  const auto labelHeight = static_cast<int>(std::ceil(24 * std::max(qreal(1), f)));
+  return {DeviceBox({1, 1, 168, 96}, f), DeviceBox({169, 0, 111, 97}, f),
+          QRect(0, client.height() - labelHeight,
+                static_cast<int>(std::ceil(400 * std::max(qreal(1), f))), labelHeight)};
 }
 
 QString Describe(const QRect& r) {
