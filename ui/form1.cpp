@@ -17,6 +17,7 @@
 
 #include "accessibility.h"
 #include "device_pixels.h"
+#include "drawing_export.h"
 #include "error_box.h"
 #include "frame_sizing.h"
 #include "glyphs.h"
@@ -108,6 +109,9 @@ TForm1::TForm1(QWidget* parent, LayerCopies copies, CoalescedCall::Mode rebuilds
   rebuild_ = new CoalescedCall(std::bind(&TForm1::RunCreationEvent, this), rebuilds, this);
   rebuild_->setObjectName(QStringLiteral("Rebuild"));
   ConnectHandlers();
+  new DrawingExport(*this, *Image1, [this] {
+    return DrawingFileName(ComboBox1->currentText(), TrackBar1->value());
+  });
   DescribeControls(*this);
   // The native window exists before the creation handler runs, so W and H include the frame
   // as far as it is known.
