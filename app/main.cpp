@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   krivona::ErrorReportingApplication application(argc, argv);
-  krivona::InstallQtTranslation(application, krivona::QtTranslationsDirectory());
+  krivona::InstallTranslations(application);
   krivona::ApplyDesktopIdentity(application);
   krivona::InstallFonts();
   // Before the window: a signal during its construction waits for the message loop.

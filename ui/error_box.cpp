@@ -9,8 +9,8 @@
 namespace krivona {
 
 void ShowErrorBox(const QString& message) {
-  QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message,
-                  QMessageBox::Ok);
+  QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("ErrorBox", "Кривона"),
+                  message, QMessageBox::Ok);
   box.exec();
 }
 
