@@ -29,17 +29,23 @@ DrawingExport::DrawingExport(QWidget& window, const ImageView& image,
   connect(save, &QShortcut::activated, this, &DrawingExport::SaveToFile);
 }
 
-void DrawingExport::CopyToClipboard() const {
+QImage DrawingExport::ShownDrawing() const {
   const Bitmap* picture = image_.Picture();
-  if (!picture) return;
+  if (!picture) return {};
   // A copy of its own: sharing the surface's pixels would make the next drawing on the surface
-  // copy the whole surface first, or the clipboard would follow it.
-  QGuiApplication::clipboard()->setImage(picture->Image().copy());
+  // copy all of it first.
+  return picture->Image().copy(QRect(0, 0, image_.DeviceWidth(), image_.DeviceHeight())
+                                   .intersected(picture->Image().rect()));
+}
+
+void DrawingExport::CopyToClipboard() const {
+  const QImage drawing = ShownDrawing();
+  if (!drawing.isNull()) QGuiApplication::clipboard()->setImage(drawing);
 }
 
 void DrawingExport::SaveToFile() const {
-  const Bitmap* picture = image_.Picture();
-  if (!picture) return;
+  const QImage drawing = ShownDrawing();
+  if (drawing.isNull()) return;
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   QString path = QFileDialog::getSaveFileName(&window_, tr("Сохранить чертёж"),
                                               QDir(folder).filePath(suggestedName_()),
@@ -47,7 +53,7 @@ void DrawingExport::SaveToFile() const {
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
   QImageWriter writer(path, "png");
-  if (!writer.write(picture->Image()))
+  if (!writer.write(drawing))
     ShowErrorBox(tr("Не удалось сохранить чертёж в файл «%1»: %2.")
                      .arg(QDir::toNativeSeparators(path), writer.errorString()));
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -14,9 +15,9 @@ namespace krivona {
 class ImageView;
 
 // The drawing taken out of the window for a worksheet: Ctrl+C puts it on the clipboard as an
-// image, Ctrl+S saves it as a PNG file chosen in the standard file dialog. Both take the
-// surface as it is shown, in device pixels, and change neither the picture nor any state of the
-// window.
+// image, Ctrl+S saves it as a PNG file chosen in the standard file dialog. Both take the part of
+// the surface that the window shows, in device pixels, and change neither the picture nor any
+// state of the window.
 class DrawingExport : public QObject {
   Q_OBJECT
 
@@ -28,6 +29,9 @@ class DrawingExport : public QObject {
   void SaveToFile() const;
 
  private:
+  // The surface where the drawing's widget shows it, or a null image before the first drawing.
+  QImage ShownDrawing() const;
+
   QWidget& window_;
   const ImageView& image_;
   std::function<QString()> suggestedName_;

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "desktop.h"
@@ -16,10 +17,12 @@
 namespace krivona::e2e {
 
 // The real program, started as a separate process on a desktop, with the environment a user
-// would give it (the display and the scale factor; no platform chosen).
+// would give it (the display and the scale factor; no platform chosen) in the C locale, which
+// shows the window's own Russian texts, unless `settings` ("NAME=value", "LANG=en_US.UTF-8")
+// says otherwise.
 class Program {
  public:
-  Program(Desktop& desktop, const QString& executable);
+  Program(Desktop& desktop, const QString& executable, const QStringList& settings = {});
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

@@ -66,7 +66,7 @@ struct WindowState {
 };
 
 // The window after the steps of a row: the picture that the keys must take out.
-enum class Scene { kStartUp, kTangentAndGuides, kCubicAtScale7, kMoving };
+enum class Scene { kStartUp, kTangentAndGuides, kCubicAtScale7, kMoving, kWindowShrunk };
 
 void Prepare(ShownForm& shown, Scene scene) {
   switch (scene) {
@@ -84,7 +84,19 @@ void Prepare(ShownForm& shown, Scene scene) {
       QTest::mouseClick(shown.Image1(), Qt::RightButton, {}, QPoint(400, 300));
       for (int tick = 0; tick < 3; ++tick) emit shown.Timer1()->OnTimer();
       break;
+    case Scene::kWindowShrunk:
+      // The surface keeps its size; the window shows its top-left part.
+      shown.form->resize(600, 400);
+      QTest::mouseClick(shown.Image1(), Qt::LeftButton, {}, QPoint(300, 200));
+      break;
   }
+}
+
+// The part of the surface that the drawing's widget shows.
+QImage ShownPart(const ShownForm& shown) {
+  const QImage& surface = shown.Surface().Image();
+  const QRect shownRect(0, 0, shown.Image1()->DeviceWidth(), shown.Image1()->DeviceHeight());
+  return surface.copy(shownRect.intersected(surface.rect()));
 }
 
 void SceneRows() {
@@ -93,6 +105,7 @@ void SceneRows() {
   QTest::newRow("tangent and guides") << Scene::kTangentAndGuides;
   QTest::newRow("cubic parabola at scale 7") << Scene::kCubicAtScale7;
   QTest::newRow("moving") << Scene::kMoving;
+  QTest::newRow("window smaller than the surface") << Scene::kWindowShrunk;
 }
 
 // Runs `handle` on the modal dialog of type T that the next call opens, from the message loop
@@ -138,10 +151,11 @@ class DrawingExportTest : public QObject {
     Prepare(shown, scene);
     QGuiApplication::clipboard()->clear();
     const WindowState before = WindowState::Of(shown);
+    const QImage shownPart = ShownPart(shown);
 
     PressCtrl(Qt::Key_C);
     const QImage copied = QGuiApplication::clipboard()->image();
-    QString difference = FirstDifference(copied, before.picture);
+    QString difference = FirstDifference(copied, shownPart);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
     difference = before.Difference(WindowState::Of(shown));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -153,7 +167,7 @@ class DrawingExportTest : public QObject {
     QTest::mouseClick(shown.Image1(), Qt::LeftButton, {}, QPoint(700, 200));
     QVERIFY(!FirstDifference(shown.Picture(), before.picture).isEmpty());
     QCOMPARE(shown.Surface().Image().constBits(), pixels);
-    difference = FirstDifference(QGuiApplication::clipboard()->image(), before.picture);
+    difference = FirstDifference(QGuiApplication::clipboard()->image(), shownPart);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
   }
 
@@ -171,6 +185,9 @@ class DrawingExportTest : public QObject {
     QTest::newRow("cubic parabola at scale 7")
         << Scene::kCubicAtScale7 << QStringLiteral("кубич-парабола-7.png")
         << QStringLiteral("b.png") << QStringLiteral("b.png");
+    QTest::newRow("window smaller than the surface")
+        << Scene::kWindowShrunk << QStringLiteral("парабола-50.png") << QStringLiteral("c.png")
+        << QStringLiteral("c.png");
   }
   void saveWritesTheShownPictureAsPng() {
     QFETCH(Scene, scene);
@@ -195,7 +212,7 @@ class DrawingExportTest : public QObject {
 
     const QImage saved(folder.filePath(written), "PNG");
     QVERIFY2(!saved.isNull(), qPrintable(folder.filePath(written)));
-    const QString difference = FirstDifference(saved, before.picture);
+    const QString difference = FirstDifference(saved, ShownPart(shown));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
     const QString changed = before.Difference(WindowState::Of(shown));
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
