@@ -3,6 +3,7 @@
 
 #include "kinds.h"
 
+#include <QtGlobal>
 #include <array>
 
 #include "curves.h"
@@ -12,25 +13,29 @@ namespace krivona {
 
 namespace {
 
-// Kind, pick-list text, frame, period slider, where the graph has points, curve row, curve
-// routine, tangent rows, tangent routine.
+// Kind, pick-list text (translated where the list is filled), frame, period slider, where the graph
+// has points, curve row, curve routine, tangent rows, tangent routine.
 constexpr std::array kKinds{
-    KindTraits{TFunctionKind::fkParabola, "Парабола", &kBottomFrame, false, &EveryAbscissa,
-               &ParabolaRow, &DrawParabola, &ParabolaTangentRows, &DrawParabolaTangent},
-    KindTraits{TFunctionKind::fkCubicParabola, "Кубич. парабола", &kCentreFrame, false,
-               &EveryAbscissa, &CubicParabolaRow, &DrawCubicParabola, &CubicParabolaTangentRows,
-               &DrawCubicParabolaTangent},
-    KindTraits{TFunctionKind::fkHyperbola, "Гипербола", &kCentreFrame, false, &HyperbolaHasPoint,
-               &HyperbolaRow, &DrawHyperbola, &HyperbolaTangentRows, &DrawHyperbolaTangent},
-    KindTraits{TFunctionKind::fkExponential, "Показательная", &kBottomFrame, false, &EveryAbscissa,
-               &ExponentialRow, &DrawExponential, &ExponentialTangentRows, &DrawExponentialTangent},
-    KindTraits{TFunctionKind::fkLogarithm, "Логарифмическая", &kLeftFrame, false,
-               &LogarithmHasPoint, &LogarithmRow, &DrawLogarithm, &LogarithmTangentRows,
-               &DrawLogarithmTangent},
-    KindTraits{TFunctionKind::fkSine, "Синус", &kCentreFrame, true, &EveryAbscissa, &SineRow,
-               &DrawSine, &SineTangentRows, &DrawSineTangent},
-    KindTraits{TFunctionKind::fkCosine, "Косинус", &kCentreFrame, true, &EveryAbscissa, &CosineRow,
-               &DrawCosine, &CosineTangentRows, &DrawCosineTangent},
+    KindTraits{TFunctionKind::fkParabola, QT_TRANSLATE_NOOP("KindTraits", "Парабола"),
+               &kBottomFrame, false, &EveryAbscissa, &ParabolaRow, &DrawParabola,
+               &ParabolaTangentRows, &DrawParabolaTangent},
+    KindTraits{TFunctionKind::fkCubicParabola, QT_TRANSLATE_NOOP("KindTraits", "Кубич. парабола"),
+               &kCentreFrame, false, &EveryAbscissa, &CubicParabolaRow, &DrawCubicParabola,
+               &CubicParabolaTangentRows, &DrawCubicParabolaTangent},
+    KindTraits{TFunctionKind::fkHyperbola, QT_TRANSLATE_NOOP("KindTraits", "Гипербола"),
+               &kCentreFrame, false, &HyperbolaHasPoint, &HyperbolaRow, &DrawHyperbola,
+               &HyperbolaTangentRows, &DrawHyperbolaTangent},
+    KindTraits{TFunctionKind::fkExponential, QT_TRANSLATE_NOOP("KindTraits", "Показательная"),
+               &kBottomFrame, false, &EveryAbscissa, &ExponentialRow, &DrawExponential,
+               &ExponentialTangentRows, &DrawExponentialTangent},
+    KindTraits{TFunctionKind::fkLogarithm, QT_TRANSLATE_NOOP("KindTraits", "Логарифмическая"),
+               &kLeftFrame, false, &LogarithmHasPoint, &LogarithmRow, &DrawLogarithm,
+               &LogarithmTangentRows, &DrawLogarithmTangent},
+    KindTraits{TFunctionKind::fkSine, QT_TRANSLATE_NOOP("KindTraits", "Синус"), &kCentreFrame, true,
+               &EveryAbscissa, &SineRow, &DrawSine, &SineTangentRows, &DrawSineTangent},
+    KindTraits{TFunctionKind::fkCosine, QT_TRANSLATE_NOOP("KindTraits", "Косинус"), &kCentreFrame,
+               true, &EveryAbscissa, &CosineRow, &DrawCosine, &CosineTangentRows,
+               &DrawCosineTangent},
 };
 
 // Rows stand in the order of the kinds, so a kind's row is found by its number.

@@ -20,7 +20,7 @@ namespace krivona {
 // by kind reads the row. A new kind is a new row and its routines.
 struct KindTraits {
   TFunctionKind kind = TFunctionKind::fkParabola;
-  const char* itemText = "";  // UTF-8
+  const char* itemText = "";  // UTF-8, in the catalogues' context kItemTextContext
   const CoordinateFrame* frame = nullptr;
   bool showsPeriod = false;  // the period slider applies
   HasPointAt hasPoint = nullptr;
@@ -29,6 +29,9 @@ struct KindTraits {
   TangentRowsAt tangentRows = nullptr;
   std::optional<Coord> (*drawTangent)(Canvas& canvas, const PlotParams& p, Coord X) = nullptr;
 };
+
+// The catalogues' context of the kinds' item texts.
+inline constexpr char kItemTextContext[] = "KindTraits";
 
 const KindTraits& TraitsOf(TFunctionKind kind);
 

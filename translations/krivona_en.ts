@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Масштаб графика, от 1 до 500</source>
-        <translation>The graph's scale, from 1 to 500</translation>
+        <translation>The graph&apos;s scale, from 1 to 500</translation>
     </message>
     <message>
         <source>Период</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Делитель периода синуса и косинуса, от 25 до 150</source>
-        <translation>Divisor of the sine's and cosine's period, from 25 to 150</translation>
+        <translation>Divisor of the sine&apos;s and cosine&apos;s period, from 25 to 150</translation>
     </message>
     <message>
         <source>Выбор функции, график которой построен на чертеже</source>
@@ -104,6 +104,37 @@
     </message>
 </context>
 <context>
+    <name>KindTraits</name>
+    <message>
+        <source>Парабола</source>
+        <translation>Parabola</translation>
+    </message>
+    <message>
+        <source>Кубич. парабола</source>
+        <translation>Cubic parabola</translation>
+    </message>
+    <message>
+        <source>Гипербола</source>
+        <translation>Hyperbola</translation>
+    </message>
+    <message>
+        <source>Показательная</source>
+        <translation>Exponential</translation>
+    </message>
+    <message>
+        <source>Логарифмическая</source>
+        <translation>Logarithmic</translation>
+    </message>
+    <message>
+        <source>Синус</source>
+        <translation>Sine</translation>
+    </message>
+    <message>
+        <source>Косинус</source>
+        <translation>Cosine</translation>
+    </message>
+</context>
+<context>
     <name>krivona::DrawingExport</name>
     <message>
         <source>Сохранить чертёж</source>
@@ -116,6 +147,29 @@
     <message>
         <source>Не удалось сохранить чертёж в файл «%1»: %2.</source>
         <translation>Could not save the drawing in the file “%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>krivona::TForm1</name>
+    <message>
+        <source>Krivona</source>
+        <translation>Krivona</translation>
+    </message>
+    <message>
+        <source>Krivona: the tangent line to a graph</source>
+        <translation>Krivona: the tangent line to a graph</translation>
+    </message>
+    <message>
+        <source>Построение касательной</source>
+        <translation>Constructing a tangent</translation>
+    </message>
+    <message>
+        <source>скорость</source>
+        <translation>speed</translation>
+    </message>
+    <message>
+        <source>Един. касат.</source>
+        <translation>One tangent</translation>
     </message>
 </context>
 </TS>

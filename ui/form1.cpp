@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -83,15 +84,16 @@ SpeedButton* DirectionButton(QWidget* parent, const QString& name, const QImage&
 
 // The credit line of the bottom-left label: a short one at start, the full one once the window
 // is active.
-const char* const kStoredCredit = "Krivona";
-const char* const kCredit = "Krivona: the tangent line to a graph";
+const char* const kStoredCredit = QT_TRANSLATE_NOOP("krivona::TForm1", "Krivona");
+const char* const kCredit =
+    QT_TRANSLATE_NOOP("krivona::TForm1", "Krivona: the tangent line to a graph");
 
 }  // namespace
 
 TForm1::TForm1(QWidget* parent, LayerCopies copies, CoalescedCall::Mode rebuilds)
     : QWidget(parent), Background_(copies), Snapshot_(copies) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Построение касательной"));
+  setWindowTitle(tr("Построение касательной"));
   setFont(PixelFont(QStringLiteral("Tahoma"), 11));
   move(kPlace);
   resize(660, 544);
@@ -131,7 +133,7 @@ void TForm1::CreateComponents() {
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->SetInterval(50);
 
-  Label4 = AutoSizeLabel(this, QStringLiteral("Label4"), {2, 523}, QString::fromUtf8(kStoredCredit),
+  Label4 = AutoSizeLabel(this, QStringLiteral("Label4"), {2, 523}, tr(kStoredCredit),
                          PixelFont(QStringLiteral("Comic Sans MS"), 11));
 
   Panel1 = RaisedPanel(this, QStringLiteral("Panel1"), {1, 1, 168, 96});
@@ -142,7 +144,8 @@ void TForm1::CreateComponents() {
   ComboBox1->setGeometry(8, 51, 150, 26);
   ComboBox1->setFont(PixelFont(QStringLiteral("Tahoma"), 15, true));
   for (int index = 0; index < KindCount(); ++index)
-    ComboBox1->addItem(QString::fromUtf8(TraitsOf(*KindFromIndex(index)).itemText));
+    ComboBox1->addItem(
+        QCoreApplication::translate(kItemTextContext, TraitsOf(*KindFromIndex(index)).itemText));
   ComboBox1->setCurrentIndex(0);
 
   CheckBox1 = new QCheckBox(this);
@@ -163,11 +166,11 @@ void TForm1::CreateComponents() {
   SpinButton1 = new SpinButton(Panel2);
   SpinButton1->setObjectName(QStringLiteral("SpinButton1"));
   SpinButton1->setGeometry(77, 44, 15, 25);
-  Label2 = AutoSizeLabel(Panel2, QStringLiteral("Label2"), {2, 46}, QStringLiteral("скорость"),
+  Label2 = AutoSizeLabel(Panel2, QStringLiteral("Label2"), {2, 46}, tr("скорость"),
                          PixelFont(QStringLiteral("Tahoma"), 15, true));
   Label3 = AutoSizeLabel(Panel2, QStringLiteral("Label3"), {95, 44}, QStringLiteral("1"),
                          PixelFont(QStringLiteral("Tahoma"), 21, true));
-  CheckBox2 = new QCheckBox(QStringLiteral("Един. касат."), Panel2);
+  CheckBox2 = new QCheckBox(tr("Един. касат."), Panel2);
   CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
   CheckBox2->setGeometry(6, 75, 97, 17);
   CheckBox2->setFont(PixelFont(QStringLiteral("Tahoma"), 13));
@@ -271,7 +274,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::FormActivate() {
   Speed_ = kSlowestSpeed;
-  Label4->setText(QString::fromUtf8(kCredit));
+  Label4->setText(tr(kCredit));
   Label4->adjustSize();
 }
 
