@@ -186,11 +186,11 @@ void TestEndToEndLanguages::window() {
   // Ctrl+C: another program pastes the whole drawing, under the controls too, as it is drawn.
   if (!screen.desktop->Setup().windowManager) display.FocusWindow(*window);
   QVERIFY(display.TypeChord({kKeyControl, kKeyC}));
+  // Until the program has taken the clipboard, the X server answers that nobody holds it.
   QImage pasted;
   const QDeadlineTimer pasting = Within(kConditionMs);
-  do {
-    pasted = display.ClipboardImage(Within(kConditionMs), error);
-  } while (pasted.isNull() && !pasting.hasExpired() && (QTest::qWait(50), true));
+  while ((pasted = display.ClipboardImage(pasting, error)).isNull() && !pasting.hasExpired())
+    QTest::qWait(50);
   QVERIFY2(!pasted.isNull(), qPrintable(error));
   error = testing::FirstDifference(pasted.convertToFormat(QImage::Format_RGB32),
                                    expected.Image().convertToFormat(QImage::Format_RGB32));
