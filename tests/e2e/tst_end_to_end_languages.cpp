@@ -141,7 +141,7 @@ void TestEndToEndLanguages::window() {
   }
   QVERIFY2(screen.buses, qPrintable(error));
   XDisplay& display = screen.desktop->Display();
-  Program program(*screen.desktop, QStringLiteral(KRIVONA_EXECUTABLE),
+  Program program(*screen.desktop, QStringLiteral(KRIVONA_EXECUTABLE), {}, true,
                   row.settings + screen.buses->ProgramSettings());
   const auto window = program.WaitForWindow(Within(kConditionMs));
   QVERIFY2(window, "the program showed no window");
