@@ -16,6 +16,7 @@
 #include "layer.h"
 #include "motion.h"
 #include "plot_params.h"
+#include "window_state.h"
 
 class QCheckBox;
 class QComboBox;
@@ -62,7 +63,8 @@ class TForm1 : public QWidget, private DamageSink {
 
   // Motion and speed control.
   void Timer1Timer();
-  void SpeedButton1Click();
+  // The backward and forward buttons' handler, told the clicked button's direction.
+  void SpeedButton1Click(Direction direction);
   void SpeedButton2Click();
   void SpinButton1UpClick();
   void SpinButton1DownClick();
@@ -70,6 +72,18 @@ class TForm1 : public QWidget, private DamageSink {
   // For checks from outside: the sizes of the Background and Snapshot layers, empty while absent.
   QSize BackgroundSize() const;
   QSize SnapshotSize() const;
+  // The state the handlers keep and the controls show.
+  const WindowState& State() const { return state_; }
+  // The Background layer's picture, nullptr while absent.
+  const Bitmap* BackgroundPicture() const { return Background_.Picture(); }
+  // How many times the pointer and tick handlers have run.
+  struct HandlerRuns {
+    int downs = 0;
+    int moves = 0;
+    int ups = 0;
+    int ticks = 0;
+  };
+  const HandlerRuns& Runs() const { return runs_; }
 
  signals:
   // The window has been closed: it takes no more input and runs no more work.
@@ -110,9 +124,11 @@ class TForm1 : public QWidget, private DamageSink {
   PlotParams Params() const;
   std::optional<TFunctionKind> Kind() const;
   void DrawKindTangent(Coord X);
-  Coord ReadoutValue() const;
-  Direction DownDirection() const;
-  void SetSpeed(std::uint8_t speed);
+  // The controls that show the state: the direction buttons, the speed readout with the timer's
+  // interval, and the abscissa readout.
+  void ShowDirection();
+  void ShowSpeed();
+  void ShowReadout();
 
   // Components, in the order they are created.
   ImageView* Image1 = nullptr;
@@ -142,9 +158,8 @@ class TForm1 : public QWidget, private DamageSink {
   static constexpr QPoint kPlace{0, 0};
   FrameSizing* frameSizing_ = nullptr;
 
-  std::uint8_t Speed_ = 0;
-  Coord AnimX_ = 0;
-  bool Dragging_ = false;
+  WindowState state_;
+  HandlerRuns runs_;
   bool activated_ = false;
   Layer Background_;
   Layer Snapshot_;
