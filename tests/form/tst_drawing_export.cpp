@@ -12,18 +12,21 @@
 #include <QTimer>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 #include "drawing_export.h"
 #include "form_fixture.h"
 #include "offscreen_main.h"
+#include "window_state.h"
 
 using namespace krivona;
 using namespace krivona::testing;
 
 namespace {
 
-// What the window's behaviour reads, besides the picture.
-struct WindowState {
+// What the window's behaviour reads: its state, the controls and layers, and the picture.
+struct SeenState {
+  WindowState window;
   QString readout, speed, kind;
   int scale = 0, period = 0;
   bool periodShown = false, timerOn = false, backward = false, paused = false, forward = false;
@@ -32,8 +35,9 @@ struct WindowState {
   // The control that has the focus whenever the window is active.
   const QWidget* focus = nullptr;
 
-  static WindowState Of(const ShownForm& shown) {
-    return {shown.Label("Label1")->text(),
+  static SeenState Of(const ShownForm& shown) {
+    return {shown.form->State(),
+            shown.Label("Label1")->text(),
             shown.Label("Label3")->text(),
             shown.ComboBox1()->currentText(),
             shown.TrackBar1()->value(),
@@ -49,7 +53,12 @@ struct WindowState {
             shown.form->focusWidget()};
   }
   // Empty when both are the same; otherwise what differs.
-  QString Difference(const WindowState& other) const {
+  QString Difference(const SeenState& other) const {
+    const auto fields = [](const WindowState& w) {
+      return std::tie(w.LastX0, w.AnimX, w.Dragging, w.Speed, w.direction, w.Sized, w.kind, w.k,
+                      w.s);
+    };
+    if (fields(window) != fields(other.window)) return QStringLiteral("the window's state");
     const QString picture = FirstDifference(other.picture, this->picture);
     if (!picture.isEmpty()) return QStringLiteral("picture: ") + picture;
     if (std::tie(readout, speed, kind, scale, period) !=
@@ -150,14 +159,14 @@ class DrawingExportTest : public QObject {
     ShownForm shown;
     Prepare(shown, scene);
     QGuiApplication::clipboard()->clear();
-    const WindowState before = WindowState::Of(shown);
+    const SeenState before = SeenState::Of(shown);
     const QImage shownPart = ShownPart(shown);
 
     PressCtrl(Qt::Key_C);
     const QImage copied = QGuiApplication::clipboard()->image();
     QString difference = FirstDifference(copied, shownPart);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
-    difference = before.Difference(WindowState::Of(shown));
+    difference = before.Difference(SeenState::Of(shown));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 
     // The clipboard keeps the picture of the moment of the copy while the user draws on, and
@@ -198,7 +207,7 @@ class DrawingExportTest : public QObject {
     Prepare(shown, scene);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const WindowState before = WindowState::Of(shown);
+    const SeenState before = SeenState::Of(shown);
 
     QString offered;
     WhenModal<QFileDialog> chooser([&](QFileDialog& dialog) {
@@ -214,7 +223,7 @@ class DrawingExportTest : public QObject {
     QVERIFY2(!saved.isNull(), qPrintable(folder.filePath(written)));
     const QString difference = FirstDifference(saved, ShownPart(shown));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
-    const QString changed = before.Difference(WindowState::Of(shown));
+    const QString changed = before.Difference(SeenState::Of(shown));
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
   }
 
@@ -232,7 +241,7 @@ class DrawingExportTest : public QObject {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("missing/a.png"));
-    const WindowState before = WindowState::Of(shown);
+    const SeenState before = SeenState::Of(shown);
 
     std::optional<WhenModal<QMessageBox>> errorBox;
     QString reported;
@@ -250,7 +259,7 @@ class DrawingExportTest : public QObject {
     QCOMPARE(errorBox.has_value() && errorBox->Handled(), !cancel);
     if (!cancel) QVERIFY2(reported.contains(path), qPrintable(reported));
     QVERIFY(QDir(folder.path()).isEmpty());
-    const QString changed = before.Difference(WindowState::Of(shown));
+    const QString changed = before.Difference(SeenState::Of(shown));
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
   }
 
