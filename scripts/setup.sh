@@ -18,6 +18,8 @@ packages=(
   x11-xkb-utils xkb-data           # the virtual screen's keyboard map
   openbox                          # the window manager of the end-to-end test
   pkg-config libxcb1-dev libxcb-xtest0-dev  # the end-to-end test's view of the X server
+  dbus-daemon at-spi2-core         # the buses on which the end-to-end test reads the window's texts
+  qt6-tools-dev qt6-l10n-tools     # Qt's LinguistTools: lrelease builds the window's catalogues
   qt6-translations-l10n            # Qt's own strings in Russian
   desktop-file-utils appstream lintian  # checks of the package and its data files
   "$@"

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 
@@ -17,6 +18,11 @@ namespace krivona {
 
 namespace {
 
+// The context of the controls' accessible texts in the catalogues.
+class Accessibility {
+  Q_DECLARE_TR_FUNCTIONS(Accessibility)
+};
+
 void Describe(QWidget* control, const QString& name, const QString& description) {
   if (!control) return;
   if (!name.isEmpty()) control->setAccessibleName(name);
@@ -24,7 +30,7 @@ void Describe(QWidget* control, const QString& name, const QString& description)
 }
 
 QString DrawingDescription(const QComboBox& kinds, const QLabel& readout) {
-  return QStringLiteral(
+  return Accessibility::tr(
              "Оси координат и график функции «%1». Абсцисса последней точки касания: %2.")
       .arg(kinds.currentText(), readout.text());
 }
@@ -70,33 +76,33 @@ void DescribeControls(QWidget& window) {
   const auto child = [&window](const char* name) {
     return window.findChild<QWidget*>(QString::fromLatin1(name));
   };
-  Describe(child("TrackBar1"), QStringLiteral("Масштаб"),
-           QStringLiteral("Масштаб графика, от 1 до 500"));
-  Describe(child("TrackBar2"), QStringLiteral("Период"),
-           QStringLiteral("Делитель периода синуса и косинуса, от 25 до 150"));
+  Describe(child("TrackBar1"), Accessibility::tr("Масштаб"),
+           Accessibility::tr("Масштаб графика, от 1 до 500"));
+  Describe(child("TrackBar2"), Accessibility::tr("Период"),
+           Accessibility::tr("Делитель периода синуса и косинуса, от 25 до 150"));
   // A list's name is its current item; the description says what the list is for.
   Describe(child("ComboBox1"), {},
-           QStringLiteral("Выбор функции, график которой построен на чертеже"));
-  Describe(child("SpeedButton1"), QStringLiteral("Назад"),
-           QStringLiteral("Точка касания движется по графику назад"));
-  Describe(child("SpeedButton2"), QStringLiteral("Пауза"),
-           QStringLiteral("Остановить движение точки касания"));
-  Describe(child("SpeedButton3"), QStringLiteral("Вперёд"),
-           QStringLiteral("Точка касания движется по графику вперёд"));
+           Accessibility::tr("Выбор функции, график которой построен на чертеже"));
+  Describe(child("SpeedButton1"), Accessibility::tr("Назад"),
+           Accessibility::tr("Точка касания движется по графику назад"));
+  Describe(child("SpeedButton2"), Accessibility::tr("Пауза"),
+           Accessibility::tr("Остановить движение точки касания"));
+  Describe(child("SpeedButton3"), Accessibility::tr("Вперёд"),
+           Accessibility::tr("Точка касания движется по графику вперёд"));
   Describe(child("CheckBox2"), {},
-           QStringLiteral("Единственная касательная: новое нажатие сначала убирает прежние"));
+           Accessibility::tr("Единственная касательная: новое нажатие сначала убирает прежние"));
   // The readouts keep their numbers as names; the descriptions say what the numbers are.
   Describe(child("Label1"), {},
-           QStringLiteral("Абсцисса последней точки касания, в пикселях от начала координат"));
-  Describe(child("Label3"), {}, QStringLiteral("Скорость движения точки касания, от 1 до 9"));
+           Accessibility::tr("Абсцисса последней точки касания, в пикселях от начала координат"));
+  Describe(child("Label3"), {}, Accessibility::tr("Скорость движения точки касания, от 1 до 9"));
 
   if (auto* spin = window.findChild<SpinButton*>(QStringLiteral("SpinButton1"))) {
-    Describe(spin, QStringLiteral("Скорость"),
-             QStringLiteral("Две кнопки: верхняя увеличивает скорость, нижняя уменьшает"));
-    Describe(spin->UpButton(), QStringLiteral("Быстрее"),
-             QStringLiteral("Увеличить скорость движения точки касания"));
-    Describe(spin->DownButton(), QStringLiteral("Медленнее"),
-             QStringLiteral("Уменьшить скорость движения точки касания"));
+    Describe(spin, Accessibility::tr("Скорость"),
+             Accessibility::tr("Две кнопки: верхняя увеличивает скорость, нижняя уменьшает"));
+    Describe(spin->UpButton(), Accessibility::tr("Быстрее"),
+             Accessibility::tr("Увеличить скорость движения точки касания"));
+    Describe(spin->DownButton(), Accessibility::tr("Медленнее"),
+             Accessibility::tr("Уменьшить скорость движения точки касания"));
   }
 
   if (auto* image = window.findChild<ImageView*>(QStringLiteral("Image1"))) {
@@ -106,7 +112,7 @@ void DescribeControls(QWidget& window) {
       return true;
     }();
     (void)installed;
-    image->setAccessibleName(QStringLiteral("Чертёж"));
+    image->setAccessibleName(Accessibility::tr("Чертёж"));
     AnnounceDrawingChanges(window, *image);
   }
 }

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -17,6 +18,7 @@
 
 #include "accessibility.h"
 #include "device_pixels.h"
+#include "drawing_export.h"
 #include "error_box.h"
 #include "frame_sizing.h"
 #include "glyphs.h"
@@ -82,15 +84,16 @@ SpeedButton* DirectionButton(QWidget* parent, const QString& name, const QImage&
 
 // The credit line of the bottom-left label: a short one at start, the full one once the window
 // is active.
-const char* const kStoredCredit = "Krivona";
-const char* const kCredit = "Krivona: the tangent line to a graph";
+const char* const kStoredCredit = QT_TRANSLATE_NOOP("krivona::TForm1", "Krivona");
+const char* const kCredit =
+    QT_TRANSLATE_NOOP("krivona::TForm1", "Krivona: the tangent line to a graph");
 
 }  // namespace
 
 TForm1::TForm1(QWidget* parent, LayerCopies copies, CoalescedCall::Mode rebuilds)
     : QWidget(parent) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Построение касательной"));
+  setWindowTitle(tr("Построение касательной"));
   setFont(PixelFont(QStringLiteral("Tahoma"), 11));
   move(kPlace);
   resize(660, 544);
@@ -98,6 +101,9 @@ TForm1::TForm1(QWidget* parent, LayerCopies copies, CoalescedCall::Mode rebuilds
   rebuild_ = new CoalescedCall(std::bind(&TForm1::RunCreationEvent, this), rebuilds, this);
   rebuild_->setObjectName(QStringLiteral("Rebuild"));
   ConnectHandlers();
+  new DrawingExport(*this, *Image1, [this] {
+    return DrawingFileName(ComboBox1->currentText(), TrackBar1->value());
+  });
   DescribeControls(*this);
   // The native window exists before the creation handler runs, so W and H include the frame
   // as far as it is known.
@@ -126,7 +132,7 @@ void TForm1::CreateComponents(LayerCopies copies) {
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->SetInterval(50);
 
-  Label4 = AutoSizeLabel(this, QStringLiteral("Label4"), {2, 523}, QString::fromUtf8(kStoredCredit),
+  Label4 = AutoSizeLabel(this, QStringLiteral("Label4"), {2, 523}, tr(kStoredCredit),
                          PixelFont(QStringLiteral("Comic Sans MS"), 11));
 
   Panel1 = RaisedPanel(this, QStringLiteral("Panel1"), {1, 1, 168, 96});
@@ -137,7 +143,8 @@ void TForm1::CreateComponents(LayerCopies copies) {
   ComboBox1->setGeometry(8, 51, 150, 26);
   ComboBox1->setFont(PixelFont(QStringLiteral("Tahoma"), 15, true));
   for (int index = 0; index < KindCount(); ++index)
-    ComboBox1->addItem(QString::fromUtf8(TraitsOf(*KindFromIndex(index)).itemText));
+    ComboBox1->addItem(
+        QCoreApplication::translate(kItemTextContext, TraitsOf(*KindFromIndex(index)).itemText));
   ComboBox1->setCurrentIndex(0);
 
   CheckBox1 = new QCheckBox(this);
@@ -161,11 +168,11 @@ void TForm1::CreateComponents(LayerCopies copies) {
   SpinButton1 = new SpinButton(Panel2);
   SpinButton1->setObjectName(QStringLiteral("SpinButton1"));
   SpinButton1->setGeometry(77, 44, 15, 25);
-  Label2 = AutoSizeLabel(Panel2, QStringLiteral("Label2"), {2, 46}, QStringLiteral("скорость"),
+  Label2 = AutoSizeLabel(Panel2, QStringLiteral("Label2"), {2, 46}, tr("скорость"),
                          PixelFont(QStringLiteral("Tahoma"), 15, true));
   Label3 = AutoSizeLabel(Panel2, QStringLiteral("Label3"), {95, 44}, QStringLiteral("1"),
                          PixelFont(QStringLiteral("Tahoma"), 21, true));
-  CheckBox2 = new QCheckBox(QStringLiteral("Един. касат."), Panel2);
+  CheckBox2 = new QCheckBox(tr("Един. касат."), Panel2);
   CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
   CheckBox2->setGeometry(6, 75, 97, 17);
   CheckBox2->setFont(PixelFont(QStringLiteral("Tahoma"), 13));
@@ -272,7 +279,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::FormActivate() {
   Activate(state_);
-  Label4->setText(QString::fromUtf8(kCredit));
+  Label4->setText(tr(kCredit));
   Label4->adjustSize();
 }
 

@@ -24,6 +24,7 @@
 #include "image_diff.h"
 #include "program.h"
 #include "tangent_rows.h"
+#include "window_layout.h"
 #include "window_steps.h"
 
 using namespace krivona;
@@ -54,39 +55,6 @@ const DesktopRow kDesktops[] = {
     {"bare 2560x2048 scale 2", {{2560, 2048}, false, 2}, false},
 };
 
-// The window's outer rectangle after the one-time sizing: the screen's width by its height
-// less 30 rows, at the top-left corner, all in device pixels.
-QRect SizedWindow(const DesktopSetup& setup) {
-  return {0, 0, setup.screen.width(), setup.screen.height() - 30};
-}
-
-// The controls' places in the window's layout, in device pixels of the client area: the two
-// panels and the period slider (shown for sine and cosine), which hide the drawing, and the
-// transparent credit label at the bottom (a generous box: it sizes itself to its text).
-QRect Scaled(QRect r, int f) {
-  return {r.x() * f, r.y() * f, r.width() * f, r.height() * f};
-}
-QRect Panel1(int f) {
-  return Scaled({1, 1, 168, 96}, f);
-}
-QRect Panel2(int f) {
-  return Scaled({169, 0, 111, 97}, f);
-}
-QRect TrackBar2(int f) {
-  return Scaled({8, 103, 150, 34}, f);
-}
-QRect PauseButton(int f) {
-  return Scaled({169 + 41, 8, 30, 30}, f);
-}
-QList<QRect> OpaqueControls(int f, bool periodSlider) {
-  QList<QRect> rects{Panel1(f), Panel2(f)};
-  if (periodSlider) rects.append(TrackBar2(f));
-  return rects;
-}
-QList<QRect> Controls(int f, QSize client, bool periodSlider) {
-  return OpaqueControls(f, periodSlider) << QRect(0, client.height() - 24 * f, 400 * f, 24 * f);
-}
-
 int CountPixels(const QImage& image, const QRect& area, QRgb color) {
   int count = 0;
   const QRect r = area.intersected(image.rect());
@@ -114,14 +82,6 @@ QString StrokeInside(const QImage& shown, const QList<QRect>& controls) {
 // f-th device column can be pointed at; the test points at those.
 Coord PointerColumn(Coord column, int f) {
   return column - column % f;
-}
-
-QImage Masked(QImage image, const QList<QRect>& covered) {
-  for (const QRect& r : covered)
-    for (int y = std::max(0, r.top()); y <= std::min(image.height() - 1, r.bottom()); ++y)
-      for (int x = std::max(0, r.left()); x <= std::min(image.width() - 1, r.right()); ++x)
-        image.setPixel(x, y, qRgb(255, 0, 255));
-  return image;
 }
 
 QString FileTag(QString text) {
