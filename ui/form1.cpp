@@ -159,6 +159,7 @@ void TForm1::CreateComponents() {
   CheckBox1->setGeometry(8, 143, 97, 17);
   CheckBox1->setChecked(false);
   CheckBox1->setVisible(false);
+  CheckBox1->setFocusPolicy(Qt::NoFocus);
 
   Panel2 = RaisedPanel(this, QStringLiteral("Panel2"), {169, 0, 111, 97});
   SpeedButton1 = DirectionButton(Panel2, QStringLiteral("SpeedButton1"), BackwardGlyph(), {5, 8});
@@ -189,9 +190,13 @@ void TForm1::CreateComponents() {
   // It stands on the drawing itself, which must not show through.
   TrackBar2->setAutoFillBackground(true);
 
-  // Keyboard focus goes first to the scale slider, then along the stored tab order.
+  // Keyboard focus goes first to the scale slider, then along the stored tab order: the function
+  // list, the second panel's buttons and check box, the period slider, and last the drawing.
   setTabOrder(TrackBar1, ComboBox1);
+  setTabOrder(TrackBar2, Image1);
   TrackBar1->setFocus();
+  // The focus ring shows from the start, not only after the first Tab.
+  setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void TForm1::ConnectHandlers() {
@@ -207,6 +212,13 @@ void TForm1::ConnectHandlers() {
   connect(SpeedButton2, &SpeedButton::clicked, this, &TForm1::SpeedButton2Click);
   connect(SpinButton1, &SpinButton::UpClick, this, &TForm1::SpinButton1UpClick);
   connect(SpinButton1, &SpinButton::DownClick, this, &TForm1::SpinButton1DownClick);
+  // Keys on the drawing that stand for the pause button and the speed's arrows press them.
+  connect(Image1, &ImageView::PauseKey, SpeedButton2, &QAbstractButton::click);
+  connect(Image1, &ImageView::FasterKey, SpinButton1->UpButton(), &QAbstractButton::click);
+  connect(Image1, &ImageView::SlowerKey, SpinButton1->DownButton(), &QAbstractButton::click);
+  // The keyboard point rests on the last tangent, also one that the motion drew.
+  Image1->SetRestingColumn([this] { return LastTangentColumn(); });
+  connect(Timer1, &Timer::OnTimer, Image1, &ImageView::Rest);
 }
 
 // Read from the client size and the frame that the platform reports now, never from the frame

@@ -67,6 +67,14 @@ class TForm1 : public QWidget, private DamageSink {
   void SpinButton1UpClick();
   void SpinButton1DownClick();
 
+  // What the drawing shows, also read by its keyboard point and its accessible description: the
+  // parameters of the picture, the chosen kind, the last tangent's abscissa (from the origin)
+  // and its column.
+  PlotParams Params() const;
+  std::optional<TFunctionKind> Kind() const;
+  Coord ReadoutValue() const;
+  Coord LastTangentColumn() const;
+
   // For checks from outside: the sizes of the Background and Snapshot layers, empty while absent.
   QSize BackgroundSize() const;
   QSize SnapshotSize() const;
@@ -107,10 +115,7 @@ class TForm1 : public QWidget, private DamageSink {
   void SetOuterHeight(int height);
   void AlignClient();
   QSize OuterSize() const;
-  PlotParams Params() const;
-  std::optional<TFunctionKind> Kind() const;
   void DrawKindTangent(Coord X);
-  Coord ReadoutValue() const;
   Direction DownDirection() const;
   void SetSpeed(std::uint8_t speed);
 

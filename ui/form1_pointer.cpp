@@ -9,6 +9,7 @@
 #include "form1.h"
 #include "guide_lines.h"
 #include "image_view.h"
+#include "kinds.h"
 #include "motion.h"
 #include "speed_button.h"
 #include "tangents.h"
@@ -63,6 +64,12 @@ void TForm1::DrawKindTangent(Coord X) {
     Label1->setText(QString::number(*x0));
     Label1->adjustSize();
   }
+}
+
+// Without a tangent yet the readout's 0 is the origin's column.
+Coord TForm1::LastTangentColumn() const {
+  const auto kind = Kind();
+  return ReadoutValue() + (kind ? FrameOrigin(*kind, Params()).x : W() / 2);
 }
 
 // The readout only ever holds "0" or an abscissa that a tangent wrote.

@@ -32,8 +32,9 @@ QImage TransparentOverlay(const QImage& glyph) {
 SpeedButton::SpeedButton(const QImage& glyph, QWidget* parent)
     : QAbstractButton(parent), glyph_(glyph), overlay_(TransparentOverlay(glyph)) {
   setCheckable(true);
-  // Clicking a direction button must leave the keyboard focus where it was.
-  setFocusPolicy(Qt::NoFocus);
+  // A focus stop of the Tab cycle, pressed with Space; clicking it leaves the keyboard focus
+  // where it was.
+  setFocusPolicy(Qt::TabFocus);
 }
 
 QSize SpeedButton::sizeHint() const {

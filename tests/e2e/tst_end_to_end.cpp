@@ -330,9 +330,12 @@ void TestEndToEnd::panelsAndSine() {
   XDisplay& display = session->desktop->Display();
   const QImage panelBefore = display.Grab(client).copy(Panel2(f));
 
-  // The scale slider has the keyboard focus at start; without a window manager nobody gives
-  // the window the X focus, so the test does.
+  // Without a window manager nobody gives the window the X focus, so the test does. A press on
+  // the drawing gives it the keyboard focus, and the drawing is the last stop of the Tab cycle:
+  // the next one is the scale slider.
   if (!session->desktop->Setup().windowManager) display.FocusWindow(session->window);
+  Click(display, client, QPoint(client.width() / 2, client.height() / 2), 1);
+  QVERIFY(display.TypeKey(kKeyTab));
   QVERIFY(display.TypeKey(kKeyEnd));
   QVERIFY(display.TypeKey(kKeyTab));
   for (int i = 0; i < 5; ++i) QVERIFY(display.TypeKey(kKeyDown));
