@@ -98,6 +98,7 @@ const char* const kCredit = "Krivona: the tangent line to a graph";
 
 TForm1::TForm1(QWidget* parent, LayerCopies copies, CoalescedCall::Mode rebuilds)
     : QWidget(parent), Background_(copies), Snapshot_(copies) {
+  InstallAccessibleFaces();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Построение касательной"));
   setFont(PixelFont(QStringLiteral("Tahoma"), 11));

@@ -5,6 +5,8 @@
 
 #include <qdrawutil.h>
 
+#include <QButtonGroup>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -73,6 +75,29 @@ void SpeedButton::paintEvent(QPaintEvent* event) {
   }
   picture_.Paint(painter, event->region(), *this, *key, isDown() || isChecked(),
                  [this](QPainter& picture) { PaintFace(picture); });
+}
+
+// Qt keeps only the focused button of an exclusive group in the Tab cycle, as for radio buttons;
+// each of these is a push button and a stop of its own.
+void SpeedButton::focusInEvent(QFocusEvent* event) {
+  QAbstractButton::focusInEvent(event);
+  if (group())
+    for (QAbstractButton* button : group()->buttons()) button->setFocusPolicy(focusPolicy());
+}
+
+// The arrows would move the focus within the group and click the next button, as radio buttons
+// do; a push button leaves them alone.
+void SpeedButton::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      event->ignore();
+      return;
+    default:
+      QAbstractButton::keyPressEvent(event);
+  }
 }
 
 }  // namespace krivona
