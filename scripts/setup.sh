@@ -18,6 +18,7 @@ packages=(
   x11-xkb-utils xkb-data           # the virtual screen's keyboard map
   openbox                          # the window manager of the end-to-end test
   pkg-config libxcb1-dev libxcb-xtest0-dev  # the end-to-end test's view of the X server
+  dbus at-spi2-core python3-pyatspi xdotool x11-utils  # the screen reader's view in tests/atspi
   qt6-translations-l10n            # Qt's own strings in Russian
   desktop-file-utils appstream lintian  # checks of the package and its data files
   "$@"
