@@ -53,6 +53,7 @@ const AccessibleText kTexts[] = {
 const char* const kFasterName = "Быстрее";
 const char* const kFasterDescription = "Увеличить скорость движения точки касания";
 const char* const kSlowerName = "Медленнее";
+const char* const kListName = "Функции";
 const char* const kSlowerDescription = "Уменьшить скорость движения точки касания";
 // The drawing's description: the function, the keyboard point and the last point of tangency.
 const char* const kDrawingState =
@@ -188,6 +189,7 @@ void AnnounceChanges(QWidget& window, ImageView& image) {
 // is picked, as a click on it in the drop-down picks it; the current item is the selected one.
 void SelectableItems(QComboBox& kinds) {
   QAbstractItemView* view = kinds.view();
+  view->setAccessibleName(Text(kListName));
   QItemSelectionModel* selection = view->selectionModel();
   const auto selectCurrent = [&kinds, view, selection] {
     const QModelIndex current = view->model()->index(kinds.currentIndex(), 0);
@@ -196,14 +198,15 @@ void SelectableItems(QComboBox& kinds) {
   };
   QObject::connect(&kinds, &QComboBox::currentIndexChanged, &kinds, selectCurrent);
   QObject::connect(selection, &QItemSelectionModel::selectionChanged, &kinds,
-                   [&kinds, view, selection, selectCurrent] {
+                   [&kinds, view, selectCurrent](const QItemSelection& selected) {
                      if (view->isVisible()) return;
-                     const QModelIndexList chosen = selection->selectedIndexes();
-                     if (chosen.isEmpty()) {
-                       selectCurrent();
+                     if (selected.isEmpty()) {
+                       // A selection is cleared before another item is selected; the current item
+                       // is selected again only when none follows.
+                       QMetaObject::invokeMethod(&kinds, selectCurrent, Qt::QueuedConnection);
                        return;
                      }
-                     const int row = chosen.first().row();
+                     const int row = selected.indexes().first().row();
                      if (row == kinds.currentIndex()) return;
                      kinds.setCurrentIndex(row);
                      emit kinds.activated(row);

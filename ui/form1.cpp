@@ -196,8 +196,6 @@ void TForm1::CreateComponents() {
   setTabOrder(TrackBar1, ComboBox1);
   setTabOrder(TrackBar2, Image1);
   TrackBar1->setFocus();
-  // The focus ring shows from the start, not only after the first Tab.
-  setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void TForm1::ConnectHandlers() {
@@ -256,6 +254,10 @@ bool TForm1::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;
     FormActivate();
+    // The focus ring shows from the start, not only after the first Tab; showing the window
+    // cleared the flag that Qt's styles draw it by.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focused = focusWidget()) focused->update();
   }
   return QWidget::event(event);
 }
