@@ -272,11 +272,12 @@ def check_speed(s):
     expect(s.events_of("object:property-change:accessible-value", ("spin button", "Скорость")),
            "no value change event of the speed control")
     faster = s.find("push button", "Быстрее")
+    press = faster.queryAction()
     for _ in range(3):
-        s.act(faster, "Press")
-        time.sleep(0.07)
+        press.doAction(0)
+        time.sleep(0.06)
     s.pump(0.3)
-    expect(s.value(spin) == 8, f"three presses 70 ms apart took the speed from 5 to "
+    expect(s.value(spin) == 8, f"three presses 60 ms apart took the speed from 5 to "
                                f"{s.value(spin)}")
     slower = s.find("push button", "Медленнее")
     for _ in range(9):

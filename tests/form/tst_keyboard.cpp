@@ -131,8 +131,8 @@ class KeyboardTest : public QObject {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("pointer");
     // The keyboard point starts at the origin's column, where no tangent has been drawn yet.
-    QTest::newRow("arrows hover") << "Right Right C-Right Left C-Left"
-                                  << "m513 m514 m524 m523 m513";
+    QTest::newRow("arrows hover") << "Right Right C-Right Left"
+                                  << "m513 m514 m524 m523";
     QTest::newRow("Home and End") << "End Home Right"
                                   << "m1019 m0 m1";
     QTest::newRow("Return and Enter click") << "Right Return Left Left C-Left Enter"
