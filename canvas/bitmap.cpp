@@ -5,12 +5,10 @@
 
 #include <utility>
 
-#include "pixel_memory.h"
-
 namespace krivona {
 
 Bitmap::Bitmap(int width, int height)
-    : image_(width > 0 && height > 0 ? NewRgb32Image(width, height) : QImage()) {
+    : image_(width > 0 && height > 0 ? QImage(width, height, QImage::Format_RGB32) : QImage()) {
   if (!image_.isNull()) image_.fill(clWhite);
 }
 

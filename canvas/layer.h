@@ -16,8 +16,13 @@ namespace krivona {
 enum class LayerCopies { kChanged, kWhole };
 
 // A saved copy of a drawing surface, and the part of the surface that may differ from it: the
-// owner reports every change of the surface, and saving or painting the layer back copies only
-// that part while the layer and the surface have the same size (otherwise the whole layer).
+// owner reports every change of its one surface, and saving or painting the layer back copies
+// only that part.
+//
+// The layer and the surface need not have the same size. A layer of size L saved from a surface
+// of size S holds the surface where the two overlap and white beyond the surface; painting it
+// back writes only that overlap. So the two hold the same pixels in the overlap outside the
+// changed part, and the rest of the layer is white for good, whatever the sizes.
 class Layer {
  public:
   explicit Layer(LayerCopies copies) : copies_(copies) {}
@@ -33,7 +38,8 @@ class Layer {
   // Replaces the picture by a new bitmap of `size` that holds the surface (absent: nothing)
   // clipped to it and is white beyond it. The new bitmap may take over the old one's pixels.
   void Save(const Bitmap* surface, QSize size);
-  // Paints the picture over `surface` at (0, 0); nothing when there is no picture.
+  // Paints the picture over `surface` at (0, 0), within the overlap of the two; nothing when
+  // there is no picture.
   void PaintOver(Bitmap& surface);
   // Whether painting this layer over a surface overwrites every pixel that painting `other`
   // over it writes, so that painting both in that order leaves what this one alone leaves.
@@ -45,17 +51,17 @@ class Layer {
   void Release();
 
  private:
-  // The surface equals the picture outside differs_, so only differs_ need be copied.
-  bool CopiesChangesWith(const Bitmap& surface) const {
-    return copies_ == LayerCopies::kChanged && picture_ && picture_->Size() == surface.Size();
-  }
+  // Whether the surface equals the picture in their overlap outside differs_, so that only
+  // differs_ need be copied.
+  bool CopiesChanges() const { return copies_ == LayerCopies::kChanged && tracking_; }
 
   LayerCopies copies_;
   std::unique_ptr<Bitmap> picture_;
-  // Sized to the picture at each save; the surface's changes since count while the two sizes
-  // agree.
-  // Tiles of 16 pixels.
+  // The surface's changes since the picture and the surface were last made equal, in the
+  // picture's pixels; sized to the picture at each save. Tiles of 16 pixels.
   DirtyTiles differs_{4};
+  // Whether differs_ holds every difference: from a save of a surface, or a painting back, on.
+  bool tracking_ = false;
   bool paintingOver_ = false;
 };
 

@@ -22,11 +22,6 @@
 #include "glyphs.h"
 #include "image_view.h"
 #include "kinds.h"
-#include "panel.h"
-#include "picture_check_box.h"
-#include "picture_combo_box.h"
-#include "picture_label.h"
-#include "picture_slider.h"
 #include "speed_button.h"
 #include "spin_button.h"
 #include "timer.h"
@@ -42,25 +37,21 @@ QFont PixelFont(const QString& family, int pixelHeight, bool bold = false) {
   return font;
 }
 
-// The font of a readout of digits and a minus sign. They need no shaping, so Qt lays them out
-// from the font's own advances and kerning, in half the time, whenever the value changes.
-QFont ReadoutFont(QFont font) {
-  font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
-  return font;
-}
-
 QFrame* RaisedPanel(QWidget* parent, const QString& name, const QRect& geometry) {
   // The drawing lies under the panel; only the window's colour may show between its controls.
-  auto* panel = new Panel(parent);
+  auto* panel = new QFrame(parent);
+  panel->setAutoFillBackground(true);
   panel->setObjectName(name);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setGeometry(geometry);
   return panel;
 }
 
-QLabel* AutoSizeLabel(QWidget* parent, const QString& name, QPoint place, const QString& caption) {
-  auto* label = new PictureLabel(caption, parent);
+QLabel* AutoSizeLabel(QWidget* parent, const QString& name, QPoint place, const QString& caption,
+                      const QFont& font) {
+  auto* label = new QLabel(caption, parent);
   label->setObjectName(name);
+  label->setFont(font);
   label->move(place);
   label->adjustSize();
   return label;
@@ -68,7 +59,7 @@ QLabel* AutoSizeLabel(QWidget* parent, const QString& name, QPoint place, const 
 
 QSlider* TrackBar(QWidget* parent, const QString& name, const QRect& geometry, int min, int max,
                   int position) {
-  auto* slider = new PictureSlider(Qt::Horizontal, parent);
+  auto* slider = new QSlider(Qt::Horizontal, parent);
   slider->setObjectName(name);
   slider->setGeometry(geometry);
   slider->setRange(min, max);
@@ -137,17 +128,13 @@ void TForm1::CreateComponents() {
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->SetInterval(50);
 
-  Label4 =
-      AutoSizeLabel(this, QStringLiteral("Label4"), {2, 523}, QString::fromUtf8(kStoredCredit));
-  Label4->setFont(PixelFont(QStringLiteral("Comic Sans MS"), 11));
-  Label4->adjustSize();
+  Label4 = AutoSizeLabel(this, QStringLiteral("Label4"), {2, 523}, QString::fromUtf8(kStoredCredit),
+                         PixelFont(QStringLiteral("Comic Sans MS"), 11));
 
   Panel1 = RaisedPanel(this, QStringLiteral("Panel1"), {1, 1, 168, 96});
-  Label1 = AutoSizeLabel(Panel1, QStringLiteral("Label1"), {8, 78}, QStringLiteral("0"));
-  Label1->setFont(ReadoutFont(font()));
-  Label1->adjustSize();
+  Label1 = AutoSizeLabel(Panel1, QStringLiteral("Label1"), {8, 78}, QStringLiteral("0"), font());
   TrackBar1 = TrackBar(Panel1, QStringLiteral("TrackBar1"), {8, 8, 150, 45}, 1, 500, 50);
-  ComboBox1 = new PictureComboBox(Panel1);
+  ComboBox1 = new QComboBox(Panel1);
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
   ComboBox1->setGeometry(8, 51, 150, 26);
   ComboBox1->setFont(PixelFont(QStringLiteral("Tahoma"), 15, true));
@@ -174,13 +161,11 @@ void TForm1::CreateComponents() {
   SpinButton1 = new SpinButton(Panel2);
   SpinButton1->setObjectName(QStringLiteral("SpinButton1"));
   SpinButton1->setGeometry(77, 44, 15, 25);
-  Label2 = AutoSizeLabel(Panel2, QStringLiteral("Label2"), {2, 46}, QStringLiteral("скорость"));
-  Label2->setFont(PixelFont(QStringLiteral("Tahoma"), 15, true));
-  Label2->adjustSize();
-  Label3 = AutoSizeLabel(Panel2, QStringLiteral("Label3"), {95, 44}, QStringLiteral("1"));
-  Label3->setFont(ReadoutFont(PixelFont(QStringLiteral("Tahoma"), 21, true)));
-  Label3->adjustSize();
-  CheckBox2 = new PictureCheckBox(QStringLiteral("Един. касат."), Panel2);
+  Label2 = AutoSizeLabel(Panel2, QStringLiteral("Label2"), {2, 46}, QStringLiteral("скорость"),
+                         PixelFont(QStringLiteral("Tahoma"), 15, true));
+  Label3 = AutoSizeLabel(Panel2, QStringLiteral("Label3"), {95, 44}, QStringLiteral("1"),
+                         PixelFont(QStringLiteral("Tahoma"), 21, true));
+  CheckBox2 = new QCheckBox(QStringLiteral("Един. касат."), Panel2);
   CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
   CheckBox2->setGeometry(6, 75, 97, 17);
   CheckBox2->setFont(PixelFont(QStringLiteral("Tahoma"), 13));

@@ -7,7 +7,6 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRect>
-#include <QRegion>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -21,6 +20,31 @@ constexpr int kSliceRows = 64;
 
 bool Whole(qreal value) {
   return value == std::floor(value);
+}
+
+// The raster image a painter paints on, with the device pixel at the painter's origin and the
+// device pixels to one of its units: present while its transform maps units to whole device
+// pixels, at a whole scale and with no rotation, shear or projection.
+struct ImageTarget {
+  QImage* image = nullptr;
+  QPoint origin;
+  int scale = 1;
+};
+
+std::optional<ImageTarget> ImageTargetOf(const QPainter& painter) {
+  QPaintEngine* engine = painter.paintEngine();
+  if (!painter.isActive() || engine == nullptr || engine->type() != QPaintEngine::Raster)
+    return std::nullopt;
+  QPaintDevice* device = engine->paintDevice();
+  if (device == nullptr || device->devType() != QInternal::Image) return std::nullopt;
+  const QTransform toDevice = painter.deviceTransform();
+  const qreal scale = toDevice.m11();
+  if (toDevice.type() > QTransform::TxScale || toDevice.m22() != scale || scale < 1 ||
+      !Whole(scale) || !Whole(toDevice.dx()) || !Whole(toDevice.dy()))
+    return std::nullopt;
+  return ImageTarget{static_cast<QImage*>(device),
+                     QPoint(static_cast<int>(toDevice.dx()), static_cast<int>(toDevice.dy())),
+                     static_cast<int>(scale)};
 }
 
 // The target, when copying the pixels of `source` into it is exactly what drawing `source`
@@ -71,22 +95,6 @@ void DrawInSlices(QPainter& painter, const QPointF& at, const QImage& image, con
 
 }  // namespace
 
-std::optional<ImageTarget> ImageTargetOf(const QPainter& painter) {
-  QPaintEngine* engine = painter.paintEngine();
-  if (!painter.isActive() || engine == nullptr || engine->type() != QPaintEngine::Raster)
-    return std::nullopt;
-  QPaintDevice* device = engine->paintDevice();
-  if (device == nullptr || device->devType() != QInternal::Image) return std::nullopt;
-  const QTransform toDevice = painter.deviceTransform();
-  const qreal scale = toDevice.m11();
-  if (toDevice.type() > QTransform::TxScale || toDevice.m22() != scale || scale < 1 ||
-      !Whole(scale) || !Whole(toDevice.dx()) || !Whole(toDevice.dy()))
-    return std::nullopt;
-  return ImageTarget{static_cast<QImage*>(device),
-                     QPoint(static_cast<int>(toDevice.dx()), static_cast<int>(toDevice.dy())),
-                     static_cast<int>(scale)};
-}
-
 void CopyInSlices(QPainter& painter, const QPoint& at, const QImage& image, const QRect& part) {
   if (const auto target = DirectTargetFor(painter, image)) {
     CopyRows(*target, at, image, part);
@@ -98,19 +106,6 @@ void CopyInSlices(QPainter& painter, const QPoint& at, const QImage& image, cons
   painter.setClipRect(QRectF(at, QSizeF(part.size()) / dpr));
   DrawInSlices(painter, at, image, part);
   painter.setClipping(false);
-}
-
-void CopyInSlices(QPainter& painter, const QImage& picture, const QRegion& region) {
-  const auto dpr = static_cast<int>(std::lround(picture.devicePixelRatio()));
-  const auto target = DirectTargetFor(painter, picture);
-  for (const QRect& logical : region) {
-    const QRect part(logical.topLeft() * dpr, logical.size() * dpr);
-    if (target) {
-      CopyRows(*target, logical.topLeft(), picture, part);
-    } else {
-      DrawInSlices(painter, logical.topLeft(), picture, part);
-    }
-  }
 }
 
 bool CopiesRows(const QPainter& painter, const QImage& image) {

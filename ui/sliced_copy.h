@@ -9,19 +9,8 @@
 class QImage;
 class QPainter;
 class QRect;
-class QRegion;
 
 namespace krivona {
-
-// The raster image a painter paints on, with the device pixel at the painter's origin and the
-// device pixels to one of its units: present while its transform maps units to whole device
-// pixels, at a whole scale and with no rotation, shear or projection.
-struct ImageTarget {
-  QImage* image = nullptr;
-  QPoint origin;
-  int scale = 1;
-};
-std::optional<ImageTarget> ImageTargetOf(const QPainter& painter);
 
 // Puts the pixels `part` of `image` with their top-left corner at `at` (in the painter's
 // coordinates, one image pixel being 1/devicePixelRatio of a unit), unscaled, and nothing
@@ -33,11 +22,6 @@ std::optional<ImageTarget> ImageTargetOf(const QPainter& painter);
 // than copying a control or a few dozen rows of the drawing, so it is drawn in slices few enough
 // rows high to stay on this thread.
 void CopyInSlices(QPainter& painter, const QPoint& at, const QImage& image, const QRect& part);
-
-// The same for a picture placed at the painter's origin, copied only inside `region` (in the
-// painter's coordinates, at a whole device pixel ratio), one rectangle at a time so that each
-// slice has one span a row.
-void CopyInSlices(QPainter& painter, const QImage& picture, const QRegion& region);
 
 // Whether the two copy `image` into the painter's target row by row, not through the painter.
 bool CopiesRows(const QPainter& painter, const QImage& image);

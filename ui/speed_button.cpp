@@ -7,7 +7,6 @@
 
 #include <QButtonGroup>
 #include <QKeyEvent>
-#include <QPaintEvent>
 #include <QPainter>
 
 namespace krivona {
@@ -43,38 +42,15 @@ QSize SpeedButton::sizeHint() const {
   return glyph_.size() + QSize(2 * kBevel, 2 * kBevel);
 }
 
-void SpeedButton::PaintFace(QPainter& painter) const {
+// The bevel, the face and the glyph on it.
+void SpeedButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
   const bool sunken = isDown() || isChecked();
   const QBrush face = palette().brush(QPalette::Button);
   qDrawWinPanel(&painter, rect(), palette(), sunken, &face);
   if (overlay_.isNull()) return;
   const QPoint origin((width() - overlay_.width()) / 2, (height() - overlay_.height()) / 2);
   painter.drawImage(origin, overlay_);
-}
-
-bool SpeedButton::FaceOpaque() const {
-  const QPalette& colours = palette();
-  for (const QPalette::ColorRole role :
-       {QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::Dark, QPalette::Shadow}) {
-    const QBrush& brush = colours.brush(role);
-    if (brush.style() != Qt::SolidPattern || !brush.isOpaque()) return false;
-  }
-  return true;
-}
-
-// The glyph's pixels are either fully transparent or opaque, so the face's picture holds
-// exactly what painting it directly gives, whatever the ground.
-void SpeedButton::paintEvent(QPaintEvent* event) {
-  QPainter painter(this);
-  const auto key = FaceOpaque()
-                       ? PictureGround::For(*this, painter, palette().color(QPalette::Button))
-                       : std::nullopt;
-  if (!key) {
-    PaintFace(painter);
-    return;
-  }
-  picture_.Paint(painter, event->region(), *this, *key, isDown() || isChecked(),
-                 [this](QPainter& picture) { PaintFace(picture); });
 }
 
 // Qt keeps only the focused button of an exclusive group in the Tab cycle, as for radio buttons;

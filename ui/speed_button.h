@@ -6,8 +6,6 @@
 #include <QAbstractButton>
 #include <QImage>
 
-#include "painted_picture.h"
-
 namespace krivona {
 
 // A flat toggle button that shows a glyph pixel for pixel, centred, its transparent colour being
@@ -26,25 +24,15 @@ class SpeedButton : public QAbstractButton {
 
   QSize sizeHint() const override;
 
-  // How many times the face has been painted into the stored picture.
-  int Renders() const { return picture_.Renders(); }
-
  protected:
   void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  // The bevel, the face and the glyph on it.
-  void PaintFace(QPainter& painter) const;
-  // Whether every colour of the face is opaque, so that its picture covers whatever is below.
-  bool FaceOpaque() const;
-
   QImage glyph_;
   // The glyph with its transparent colour made fully transparent, ready to be drawn on the face.
   QImage overlay_;
-  // The face is either up or down; the rest it depends on is the ground's.
-  PaintedPicture<bool> picture_;
 };
 
 }  // namespace krivona

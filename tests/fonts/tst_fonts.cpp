@@ -6,15 +6,11 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QImage>
-#include <QLabel>
 #include <QTest>
 
 #include "fonts.h"
-#include "form1.h"
 
-// Checks that the families the window asks for resolve to the installed look-alikes, and that
-// the readouts look in them as shaped text does.
+// Checks that the families the window asks for resolve to the installed look-alikes.
 class TestFonts : public QObject {
   Q_OBJECT
 
@@ -25,8 +21,6 @@ class TestFonts : public QObject {
   void tahomaResolvesToWineFont();
   void comicSansMapsToComicNeue();
   void secondCallAddsNothing();
-  void readoutsLookAsShaped_data();
-  void readoutsLookAsShaped();
 };
 
 namespace {
@@ -79,45 +73,6 @@ void TestFonts::secondCallAddsNothing() {
   krivona::InstallFonts();
   QCOMPARE(QFont::substitutes(QStringLiteral("Comic Sans MS")), comic);
   QCOMPARE(QFont::substitutes(QStringLiteral("Tahoma")), tahoma);
-}
-
-void TestFonts::readoutsLookAsShaped_data() {
-  QTest::addColumn<QString>("name");
-  QTest::addColumn<int>("from");
-  QTest::addColumn<int>("to");
-  QTest::newRow("abscissa, Label1") << QStringLiteral("Label1") << -2000 << 2000;
-  QTest::newRow("speed, Label3") << QStringLiteral("Label3") << 1 << 9;
-}
-
-// The readouts lay out their digits unshaped; every value they show has the size and pixels
-// that the same font shaped gives it.
-void TestFonts::readoutsLookAsShaped() {
-  QFETCH(QString, name);
-  QFETCH(int, from);
-  QFETCH(int, to);
-  krivona::TForm1 form;
-  const auto* readout = form.findChild<QLabel*>(name);
-  QVERIFY(readout);
-  QVERIFY(readout->font().styleStrategy() & QFont::PreferNoShaping);
-  QFont shapedFont = readout->font();
-  shapedFont.setStyleStrategy(QFont::PreferDefault);
-  QLabel unshaped, shaped;
-  unshaped.setFont(readout->font());
-  shaped.setFont(shapedFont);
-  const auto picture = [](QLabel& label) {
-    QImage image(label.size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    label.render(&image);
-    return image;
-  };
-  for (int value = from; value <= to; ++value) {
-    for (QLabel* label : {&unshaped, &shaped}) {
-      label->setText(QString::number(value));
-      label->adjustSize();
-    }
-    QVERIFY2(unshaped.size() == shaped.size(), qPrintable(QString::number(value)));
-    QVERIFY2(picture(unshaped) == picture(shaped), qPrintable(QString::number(value)));
-  }
 }
 
 QTEST_MAIN(TestFonts)

@@ -3,7 +3,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QRegion>
 #include <QTest>
 
 #include "image_diff.h"
@@ -73,11 +72,6 @@ void SlicedCopyTest::copiesAsDrawn() {
   QImage picture = Pattern(QSize(50, 30) * k, copy.picture, 3,
                            copy.picture == QImage::Format_ARGB32_Premultiplied);
   picture.setDevicePixelRatio(k);
-  // Rectangles inside, across and beyond the target's edges, in the painter's units.
-  QRegion region(2, 3, 10, 4);
-  region += QRect(20, 1, 3, 25);
-  region += QRect(-4, 20, 12, 30);
-  region += QRect(45, -6, 30, 10);
   const QPoint at(9, 11);
   const QRect part(4, 2, 30, 20);
   const QRect devicePart(part.topLeft() * k, part.size() * k);
@@ -90,11 +84,8 @@ void SlicedCopyTest::copiesAsDrawn() {
     painter.translate(QPointF(copy.origin) / k);
     if (copied) {
       copiesRows = CopiesRows(painter, picture);
-      CopyInSlices(painter, picture, region);
       CopyInSlices(painter, at, picture, devicePart);
     } else {
-      painter.setClipRegion(region);
-      painter.drawImage(QPointF(0, 0), picture);
       painter.setClipRect(QRect(at, part.size()));
       painter.drawImage(QPointF(at), picture, devicePart);
     }

@@ -8,8 +8,7 @@
 
 #include "glyphs.h"
 #include "image_diff.h"
-#include "panel.h"
-#include "side_by_side.h"
+#include "offscreen_main.h"
 #include "speed_button.h"
 
 using namespace krivona;
@@ -30,21 +29,6 @@ QImage BlankLike(const QImage& glyph) {
 }
 
 enum Action { kClick, kSetDown, kSetUp };
-
-// A button in the state that `steps` leave it in, as a new one paints it.
-QImage FreshlyPainted(const QStringList& steps) {
-  SpeedButton button(ForwardGlyph(), nullptr);
-  button.resize(30, 30);
-  for (const QString& step : steps) {
-    if (step == QLatin1String("palette"))
-      button.setPalette(krivona::testing::OtherPalette(button.palette()));
-    if (step == QLatin1String("down")) button.SetDown(true);
-    if (step == QLatin1String("up")) button.SetDown(false);
-    if (step == QLatin1String("disable")) button.setEnabled(false);
-    if (step == QLatin1String("enable")) button.setEnabled(true);
-  }
-  return Render(button).convertToFormat(QImage::Format_RGB32);
-}
 
 }  // namespace
 
@@ -96,45 +80,6 @@ class SpeedButtonTest : public QObject {
       }
     }
     QCOMPARE(FirstDifference(shown.convertToFormat(QImage::Format_RGB32), expected), QString());
-  }
-
-  void pictureFollowsState_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::newRow("down and up") << QStringList{"down", "up", "down"};
-    QTest::newRow("disabled while down") << QStringList{"down", "disable", "up", "enable"};
-    QTest::newRow("other palette") << QStringList{"palette", "down"};
-  }
-
-  // The button that has been through the steps shows, on the screen and in its grab, what a new
-  // button in the same state paints.
-  void pictureFollowsState() {
-    QFETCH(QStringList, steps);
-    krivona::testing::Stage<SpeedButton> stage(
-        new Panel(nullptr), [](QWidget* panel) { return new SpeedButton(ForwardGlyph(), panel); },
-        {0, 0});
-    stage.Widget().resize(30, 30);
-    QStringList done;
-    for (const QString& step : steps) {
-      const QImage shown = stage.After(
-          [&step](krivona::testing::Stage<SpeedButton>& s) {
-            if (step == QLatin1String("down")) s.Widget().SetDown(true);
-            if (step == QLatin1String("up")) s.Widget().SetDown(false);
-            if (step == QLatin1String("disable")) s.Widget().setEnabled(false);
-            if (step == QLatin1String("enable")) s.Widget().setEnabled(true);
-            if (step == QLatin1String("palette"))
-              s.Panel().setPalette(krivona::testing::OtherPalette(s.Panel().palette()));
-          },
-          false);
-      done << step;
-      const QImage expected = FreshlyPainted(done);
-      const QPoint at = stage.Widget().pos();
-      if (stage.ScreenAtWidgetScale()) {
-        QCOMPARE(FirstDifference(shown.copy(QRect(at, QSize(30, 30))), expected), QString());
-      }
-      QCOMPARE(
-          FirstDifference(Render(stage.Widget()).convertToFormat(QImage::Format_RGB32), expected),
-          QString());
-    }
   }
 
   void faceShowsState() {
