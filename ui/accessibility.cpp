@@ -214,8 +214,16 @@ void SelectableItems(QComboBox& kinds) {
   selectCurrent();
 }
 
+// A face that Qt made before the control had its object name (a label's text set in its
+// constructor already asks for one) is made again, now by the factory.
+void RenewFace(QWidget* control) {
+  if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+}
+
 void Describe(QWidget* control, const AccessibleText& text) {
   if (!control) return;
+  RenewFace(control);
   if (text.name) control->setAccessibleName(Text(text.name));
   control->setAccessibleDescription(Text(text.description));
 }

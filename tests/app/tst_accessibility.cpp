@@ -28,6 +28,8 @@ class AccessibilityTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // As with a reader listening: Qt then asks for the controls' faces while it makes them.
+  void initTestCase() { QAccessible::setActive(true); }
   void init() {
     form_ = std::make_unique<krivona::TForm1>();
     form_->show();
@@ -122,6 +124,9 @@ class AccessibilityTest : public QObject {
              qPrintable(description()));
     drawing->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(Child<QLabel>("Label1")->text(), QStringLiteral("40"));
+    QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(Child<QLabel>("Label1"));
+    QVERIFY(readout->valueInterface());
+    QCOMPARE(readout->valueInterface()->currentValue().toInt(), 40);
     QVERIFY2(description().contains(QStringLiteral("касания: x = 40, y = 3.")),
              qPrintable(description()));
   }
@@ -141,6 +146,9 @@ class AccessibilityTest : public QObject {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(spin);
     QCOMPARE(face->role(), QAccessible::SpinBox);
     QCOMPARE(face->valueInterface()->currentValue().toInt(), 4);
+    QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(speed);
+    QVERIFY(readout->valueInterface());
+    QCOMPARE(readout->valueInterface()->currentValue().toInt(), 4);
     face->valueInterface()->setCurrentValue(12);
     QCOMPARE(speed->text(), QStringLiteral("9"));
     face->valueInterface()->setCurrentValue(2);
