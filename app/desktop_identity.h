@@ -4,10 +4,15 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
+#include <QList>
 
 class QGuiApplication;
 
 namespace krivona {
+
+// The icon's pictures built into the program, one of each size, the smallest first.
+QList<QImage> IconPictures();
 
 // The program's icon: the installed theme icon, or the same pictures built into the program
 // when the theme has none (a run from the build tree or from another prefix).

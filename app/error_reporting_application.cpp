@@ -5,13 +5,15 @@
 
 #include <exception>
 
+#include "desktop_names.h"
 #include "error_box.h"
 
 namespace krivona {
 
 ErrorReportingApplication::ErrorReportingApplication(int& argc, char** argv)
     : QApplication(argc, argv) {
-  setApplicationName(QStringLiteral("Кривона"));
+  setApplicationName(QString::fromLatin1(kApplicationName));
+  setApplicationVersion(QString::fromLatin1(kVersion));
 }
 
 bool ErrorReportingApplication::notify(QObject* receiver, QEvent* event) {

@@ -2,27 +2,28 @@
 // Copyright 2026 Krivona developers
 
 #include <QGuiApplication>
-#include <QList>
 
+#include "command_line.h"
 #include "desktop_identity.h"
 #include "error_reporting_application.h"
 #include "fonts.h"
 #include "form1.h"
-#include "platform_choice.h"
+#include "platform_start.h"
 #include "program_end.h"
 #include "qt_translation.h"
 #include "termination_signals.h"
+#include "window_icon_property.h"
 
 int main(int argc, char* argv[]) {
-  QList<QByteArray> arguments;
-  for (int i = 0; i < argc; ++i) arguments << QByteArray(argv[i]);
-  if (const auto platform =
-          krivona::PlatformToRequest(qgetenv("QT_QPA_PLATFORM"), arguments, qgetenv("DISPLAY")))
-    qputenv("QT_QPA_PLATFORM", *platform);
+  // Before the application object: --help and --version need no display.
+  const krivona::CommandLine commandLine = krivona::ReadCommandLine(argc, argv);
+  if (commandLine.exitStatus) return krivona::Answer(commandLine);
+  krivona::PlatformStartWatch platformStart(krivona::RequestPlatform(commandLine));
   // The drawing counts device pixels, so a fractional scale factor must stay what it is.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   krivona::ErrorReportingApplication application(argc, argv);
+  platformStart.Started();
   krivona::InstallQtTranslation(application, krivona::QtTranslationsDirectory());
   krivona::ApplyDesktopIdentity(application);
   krivona::InstallFonts();
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
   krivona::TerminationSignals terminationSignals;
   krivona::TForm1 Form1;
   const krivona::ProgramEnd end(Form1, terminationSignals);
+  krivona::PublishIconPictures(Form1);
   Form1.show();
   // Without a window manager nobody else would make the window active.
   Form1.activateWindow();

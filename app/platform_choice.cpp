@@ -6,12 +6,10 @@
 namespace krivona {
 
 std::optional<QByteArray> PlatformToRequest(const QByteArray& qpaPlatform,
-                                            const QList<QByteArray>& arguments,
-                                            const QByteArray& display) {
-  if (!qpaPlatform.isEmpty() || display.isEmpty()) return std::nullopt;
-  // Qt reads the option's value from the next argument; the first argument is the program.
-  for (qsizetype i = 1; i + 1 < arguments.size(); ++i)
-    if (arguments[i] == "-platform" || arguments[i] == "--platform") return std::nullopt;
+                                            const QByteArray& commandLinePlatform,
+                                            const QByteArray& xDisplay) {
+  if (!qpaPlatform.isEmpty() || !commandLinePlatform.isEmpty() || xDisplay.isEmpty())
+    return std::nullopt;
   return QByteArrayLiteral("xcb;wayland");
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QList>
 #include <optional>
 
 namespace krivona {
@@ -13,10 +12,11 @@ namespace krivona {
 // screen's top-left corner, which a Wayland compositor does not let a client choose, so the X11
 // platform (XWayland inside a Wayland session) comes first wherever an X display is named, with
 // Wayland as the fallback if it cannot connect. A platform the user chose (QT_QPA_PLATFORM, or
-// -platform / --platform on the command line) stays; without a display Qt's own choice stays.
+// -platform on the command line) stays; without an X display Qt's own choice stays.
+// `xDisplay` is the one -display names, else DISPLAY's.
 // Returns the value for QT_QPA_PLATFORM, or nothing to leave it alone.
 std::optional<QByteArray> PlatformToRequest(const QByteArray& qpaPlatform,
-                                            const QList<QByteArray>& arguments,
-                                            const QByteArray& display);
+                                            const QByteArray& commandLinePlatform,
+                                            const QByteArray& xDisplay);
 
 }  // namespace krivona

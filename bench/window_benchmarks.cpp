@@ -5,9 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cstring>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,10 +15,6 @@
 namespace krivona::bench {
 
 namespace {
-
-// The kinds in the order of the pick list, as they appear in the benchmarks' names.
-constexpr std::array<const char*, 7> kKindNames = {
-    "parabola", "cubic_parabola", "hyperbola", "exponential", "logarithm", "sine", "cosine"};
 
 // Runs one event per iteration; a run in which some event left the drawing unpainted measured
 // less than a user sees, and is reported as an error.
@@ -85,8 +79,6 @@ void Paint(benchmark::State& state, WindowDriver& driver) {
 }  // namespace
 
 void RegisterWindowBenchmarks(WindowDriver& driver) {
-  if (KindCount() != static_cast<int>(kKindNames.size()))
-    throw std::logic_error("the benchmarks name another number of kinds than the list holds");
   const std::string width = std::to_string(driver.OuterWidth());
   const auto add = [&width](std::string name, auto workload) {
     name.append("/").append(width);
@@ -101,7 +93,7 @@ void RegisterWindowBenchmarks(WindowDriver& driver) {
   add("press", [&driver](benchmark::State& state) { Press(state, driver); });
   add("tick", [&driver](benchmark::State& state) { Tick(state, driver); });
   for (int kind = 0; kind < KindCount(); ++kind) {
-    add(std::string("rebuild/").append(kKindNames[static_cast<std::size_t>(kind)]),
+    add(std::string("rebuild/").append(TraitsOf(*KindFromIndex(kind)).name),
         [&driver, kind](benchmark::State& state) { Rebuild(state, driver, kind); });
   }
   add("paint", [&driver](benchmark::State& state) { Paint(state, driver); });

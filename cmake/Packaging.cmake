@@ -9,7 +9,7 @@ set(CPACK_PACKAGE_VENDOR "${KRIVONA_DEVELOPERS}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching program about the tangent line to a graph")
 # Lines of the package's long description; CPack indents them as the control file wants.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-  "Krivona draws the coordinate axes and the graph of one of seven functions:"
+  "Krivona draws the coordinate axes and the graph of one of these functions:"
   "parabola, cubic parabola, hyperbola, exponential, logarithm, sine and cosine."
   "A press of the mouse on the drawing constructs the tangent line at the"
   "pointer's column, and dragging moves it along the graph; guide lines project"

@@ -5,10 +5,15 @@
 # data files, the package and the application's code are all configured from them.
 set(KRIVONA_APP_ID "org.krivona.Krivona")
 set(KRIVONA_ICON_NAME "krivona")
-# Qt puts the application's name into the class part of the window's WM_CLASS.
-set(KRIVONA_WINDOW_CLASS "Кривона")
+# The application's name: Qt puts it into the class part of the window's WM_CLASS, a Latin-1
+# property, which the desktop entry's StartupWMClass matches.
+set(KRIVONA_APPLICATION_NAME "Krivona")
 set(KRIVONA_DEVELOPERS "Krivona developers")
 set(KRIVONA_CONTACT "${KRIVONA_DEVELOPERS} <developers@krivona.org>")
 set(KRIVONA_RELEASE_DATE "2026-12-22")
-set(KRIVONA_SCREENSHOT_URL "https://krivona.org/docs/screenshot.png"
-    CACHE STRING "Web address of the window's screenshot, shown by software centres")
+# Web addresses for software centres (placeholders until the program has a site of its own). The
+# screenshot's path under the homepage is the picture's path in the repository.
+set(KRIVONA_HOMEPAGE_URL "https://krivona.org")
+set(KRIVONA_BUGTRACKER_URL "${KRIVONA_HOMEPAGE_URL}/issues")
+set(KRIVONA_SCREENSHOT_PATH "docs/parabola.png")
+set(KRIVONA_SCREENSHOT_URL "${KRIVONA_HOMEPAGE_URL}/${KRIVONA_SCREENSHOT_PATH}")

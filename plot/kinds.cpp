@@ -5,46 +5,27 @@
 
 #include <array>
 
-#include "curves.h"
-#include "tangents.h"
+#include "kinds/cosine.h"
+#include "kinds/cubic_parabola.h"
+#include "kinds/exponential.h"
+#include "kinds/hyperbola.h"
+#include "kinds/logarithm.h"
+#include "kinds/parabola.h"
+#include "kinds/sine.h"
 
 namespace krivona {
 
 namespace {
 
-// Kind, pick-list text, frame, period slider, where the graph has points, curve row, curve
-// routine, tangent rows, tangent routine.
+// In the order of TFunctionKind, which is the order of the pick list's items.
 constexpr std::array kKinds{
-    KindTraits{TFunctionKind::fkParabola, "Парабола", &kBottomFrame, false, &EveryAbscissa,
-               &ParabolaRow, &DrawParabola, &ParabolaTangentRows, &DrawParabolaTangent},
-    KindTraits{TFunctionKind::fkCubicParabola, "Кубич. парабола", &kCentreFrame, false,
-               &EveryAbscissa, &CubicParabolaRow, &DrawCubicParabola, &CubicParabolaTangentRows,
-               &DrawCubicParabolaTangent},
-    KindTraits{TFunctionKind::fkHyperbola, "Гипербола", &kCentreFrame, false, &HyperbolaHasPoint,
-               &HyperbolaRow, &DrawHyperbola, &HyperbolaTangentRows, &DrawHyperbolaTangent},
-    KindTraits{TFunctionKind::fkExponential, "Показательная", &kBottomFrame, false, &EveryAbscissa,
-               &ExponentialRow, &DrawExponential, &ExponentialTangentRows, &DrawExponentialTangent},
-    KindTraits{TFunctionKind::fkLogarithm, "Логарифмическая", &kLeftFrame, false,
-               &LogarithmHasPoint, &LogarithmRow, &DrawLogarithm, &LogarithmTangentRows,
-               &DrawLogarithmTangent},
-    KindTraits{TFunctionKind::fkSine, "Синус", &kCentreFrame, true, &EveryAbscissa, &SineRow,
-               &DrawSine, &SineTangentRows, &DrawSineTangent},
-    KindTraits{TFunctionKind::fkCosine, "Косинус", &kCentreFrame, true, &EveryAbscissa, &CosineRow,
-               &DrawCosine, &CosineTangentRows, &DrawCosineTangent},
+    &kParabola, &kCubicParabola, &kHyperbola, &kExponential, &kLogarithm, &kSine, &kCosine,
 };
-
-// Rows stand in the order of the kinds, so a kind's row is found by its number.
-constexpr bool InKindOrder() {
-  for (std::size_t i = 0; i < kKinds.size(); ++i)
-    if (static_cast<std::size_t>(kKinds[i].kind) != i) return false;
-  return true;
-}
-static_assert(InKindOrder());
 
 }  // namespace
 
 const KindTraits& TraitsOf(TFunctionKind kind) {
-  return kKinds.at(static_cast<std::size_t>(kind));
+  return *kKinds.at(static_cast<std::size_t>(kind));
 }
 
 int KindCount() {

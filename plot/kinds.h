@@ -15,19 +15,20 @@
 
 namespace krivona {
 
-// What sets one function kind apart: its item in the pick list, its frame, its graph and its
-// tangent. Each kind has hand-written routines of its own; its row names them, and every choice
-// by kind reads the row. A new kind is a new row and its routines.
+// Everything that sets one function kind apart. Each kind defines its own in its file under
+// kinds/, beside the routines it names; the curve, the tangent, the guide lines, the pick list
+// and the benchmarks read it from there and make no choice by kind of their own.
 struct KindTraits {
   TFunctionKind kind = TFunctionKind::fkParabola;
-  const char* itemText = "";  // UTF-8
+  const char* itemText = "";  // the pick list's item, UTF-8
+  const char* name = "";      // ASCII, in the benchmarks' names
   const CoordinateFrame* frame = nullptr;
   bool showsPeriod = false;  // the period slider applies
   HasPointAt hasPoint = nullptr;
   CurveRowAt curveRow = nullptr;
   void (*drawCurve)(Canvas& canvas, const PlotParams& p) = nullptr;
+  // Nothing where the kind's guard stops the construction.
   TangentRowsAt tangentRows = nullptr;
-  std::optional<Coord> (*drawTangent)(Canvas& canvas, const PlotParams& p, Coord X) = nullptr;
 };
 
 const KindTraits& TraitsOf(TFunctionKind kind);

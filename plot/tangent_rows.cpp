@@ -7,10 +7,13 @@
 
 namespace krivona {
 
+std::optional<TangentRows> TangentRowsFor(const KindTraits& kind, Coord X, const PlotParams& p) {
+  const Point origin = kind.frame->origin(p);
+  return kind.tangentRows(BoundedColumn(X) - origin.x, origin, p);
+}
+
 std::optional<TangentRows> TangentRowsFor(TFunctionKind kind, Coord X, const PlotParams& p) {
-  const KindTraits& traits = TraitsOf(kind);
-  const Point origin = traits.frame->origin(p);
-  return traits.tangentRows(BoundedColumn(X) - origin.x, origin, p);
+  return TangentRowsFor(TraitsOf(kind), X, p);
 }
 
 }  // namespace krivona

@@ -24,37 +24,14 @@ std::optional<Coord> DrawTangent(Canvas& canvas, const PlotParams& p, Coord X,
   return rows->x0;
 }
 
-std::optional<Coord> DrawParabolaTangent(Canvas& canvas, const PlotParams& p, Coord X) {
-  return DrawTangent(canvas, p, X, TangentRowsFor(TFunctionKind::fkParabola, X, p));
-}
-
-std::optional<Coord> DrawCubicParabolaTangent(Canvas& canvas, const PlotParams& p, Coord X) {
-  return DrawTangent(canvas, p, X, TangentRowsFor(TFunctionKind::fkCubicParabola, X, p));
-}
-
-std::optional<Coord> DrawHyperbolaTangent(Canvas& canvas, const PlotParams& p, Coord X) {
-  return DrawTangent(canvas, p, X, TangentRowsFor(TFunctionKind::fkHyperbola, X, p));
-}
-
-std::optional<Coord> DrawExponentialTangent(Canvas& canvas, const PlotParams& p, Coord X) {
-  return DrawTangent(canvas, p, X, TangentRowsFor(TFunctionKind::fkExponential, X, p));
-}
-
-std::optional<Coord> DrawLogarithmTangent(Canvas& canvas, const PlotParams& p, Coord X) {
-  return DrawTangent(canvas, p, X, TangentRowsFor(TFunctionKind::fkLogarithm, X, p));
-}
-
-std::optional<Coord> DrawSineTangent(Canvas& canvas, const PlotParams& p, Coord X) {
-  return DrawTangent(canvas, p, X, TangentRowsFor(TFunctionKind::fkSine, X, p));
-}
-
-std::optional<Coord> DrawCosineTangent(Canvas& canvas, const PlotParams& p, Coord X) {
-  return DrawTangent(canvas, p, X, TangentRowsFor(TFunctionKind::fkCosine, X, p));
+std::optional<Coord> DrawTangentFor(const KindTraits& kind, Canvas& canvas, const PlotParams& p,
+                                    Coord X) {
+  return DrawTangent(canvas, p, X, TangentRowsFor(kind, X, p));
 }
 
 std::optional<Coord> DrawTangentFor(TFunctionKind kind, Canvas& canvas, const PlotParams& p,
                                     Coord X) {
-  return TraitsOf(kind).drawTangent(canvas, p, X);
+  return DrawTangentFor(TraitsOf(kind), canvas, p, X);
 }
 
 }  // namespace krivona

@@ -20,17 +20,17 @@ namespace krivona {
 std::optional<Coord> DrawTangent(Canvas& canvas, const PlotParams& p, Coord X,
                                  const std::optional<TangentRows>& rows);
 
-using TangentRoutine = std::optional<Coord> (*)(Canvas& canvas, const PlotParams& p, Coord X);
-std::optional<Coord> DrawParabolaTangent(Canvas& canvas, const PlotParams& p, Coord X);
-std::optional<Coord> DrawCubicParabolaTangent(Canvas& canvas, const PlotParams& p, Coord X);
-std::optional<Coord> DrawHyperbolaTangent(Canvas& canvas, const PlotParams& p, Coord X);
-std::optional<Coord> DrawExponentialTangent(Canvas& canvas, const PlotParams& p, Coord X);
-std::optional<Coord> DrawLogarithmTangent(Canvas& canvas, const PlotParams& p, Coord X);
-std::optional<Coord> DrawSineTangent(Canvas& canvas, const PlotParams& p, Coord X);
-std::optional<Coord> DrawCosineTangent(Canvas& canvas, const PlotParams& p, Coord X);
-
+// The construction at the rows of the kind's tangent at column X.
+std::optional<Coord> DrawTangentFor(const KindTraits& kind, Canvas& canvas, const PlotParams& p,
+                                    Coord X);
 // The tangent routine of a kind (the kind dispatch of the pointer and the motion).
 std::optional<Coord> DrawTangentFor(TFunctionKind kind, Canvas& canvas, const PlotParams& p,
                                     Coord X);
+
+// A kind's tangent routine, which its header names (DrawParabolaTangent and the others).
+template <const KindTraits& kind>
+std::optional<Coord> KindTangent(Canvas& canvas, const PlotParams& p, Coord X) {
+  return DrawTangentFor(kind, canvas, p, X);
+}
 
 }  // namespace krivona

@@ -3,14 +3,12 @@
 
 #include "error_box.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace krivona {
 
 void ShowErrorBox(const QString& message) {
-  QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message,
-                  QMessageBox::Ok);
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Кривона"), message, QMessageBox::Ok);
   box.exec();
 }
 

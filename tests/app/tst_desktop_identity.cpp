@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Krivona developers
 
-// The running program, its desktop entry, its metainfo and its icon agree on their names, and
-// the icon built into the program has every size the icon theme gets.
+// The running program, its desktop entry, its metainfo and its icon agree on their names, the
+// icon built into the program has every size the icon theme gets, and the window's icon
+// property carries each of those pictures as it is.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -11,10 +12,12 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QUrl>
 
 #include "desktop_identity.h"
 #include "desktop_names.h"
 #include "error_reporting_application.h"
+#include "window_icon_property.h"
 
 namespace {
 
@@ -36,6 +39,35 @@ QSet<QSize> SizesOf(const QIcon& icon) {
   return {sizes.begin(), sizes.end()};
 }
 
+// The icon's PNG of each size in data/icons.
+QMap<int, QImage> IconFiles() {
+  QMap<int, QImage> files;
+  const QDir sizes(QStringLiteral(KRIVONA_ICON_SIZES_DIR));
+  for (const QString& name : sizes.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    const QImage image(sizes.filePath(name + QStringLiteral("/krivona.png")));
+    files.insert(image.width(), image.convertToFormat(QImage::Format_ARGB32));
+  }
+  return files;
+}
+
+// The built-in pictures alone, as where no theme has the program's icon.
+QIcon BuiltInIcon() {
+  const QStringList searchPaths = QIcon::themeSearchPaths();
+  QIcon::setThemeSearchPaths({});
+  const QIcon icon = krivona::ProgramIcon();
+  QIcon::setThemeSearchPaths(searchPaths);
+  return icon;
+}
+
+// The text of the first element `<tag ...>text</tag>` of the metainfo whose opening tag holds
+// `attributes`.
+QString Element(const QString& xml, const QString& tag, const QString& attributes) {
+  const QRegularExpression element(
+      QStringLiteral("<%1%2>([^<]*)</%1>")
+          .arg(tag, attributes.isEmpty() ? QString() : u' ' + attributes));
+  return element.match(xml).captured(1).trimmed();
+}
+
 }  // namespace
 
 class DesktopIdentityTest : public QObject {
@@ -48,8 +80,11 @@ class DesktopIdentityTest : public QObject {
     const QString entry = ReadFile(KRIVONA_DESKTOP_FILE);
     QVERIFY(!entry.isEmpty());
     // Qt names the window's WM_CLASS class after the application's name.
-    QCOMPARE(DesktopValue(entry, QStringLiteral("StartupWMClass")),
-             QCoreApplication::applicationName());
+    // which ICCCM defines as Latin-1; in ASCII it reads the same in every encoding.
+    const QString windowClass = DesktopValue(entry, QStringLiteral("StartupWMClass"));
+    QCOMPARE(windowClass, QCoreApplication::applicationName());
+    QVERIFY(!windowClass.isEmpty());
+    for (const QChar c : windowClass) QVERIFY2(c.unicode() < 0x80, qPrintable(windowClass));
     QCOMPARE(QFileInfo(QString::fromUtf8(KRIVONA_DESKTOP_FILE)).completeBaseName(),
              QGuiApplication::desktopFileName());
     QCOMPARE(DesktopValue(entry, QStringLiteral("Exec")), QStringLiteral("krivona"));
@@ -59,17 +94,36 @@ class DesktopIdentityTest : public QObject {
   void metainfoNamesTheDesktopEntry() {
     const QString metainfo = ReadFile(KRIVONA_METAINFO_FILE);
     const QString id = QGuiApplication::desktopFileName();
-    QVERIFY(metainfo.contains(QStringLiteral("<id>%1</id>").arg(id)));
-    QVERIFY(metainfo.contains(
-        QStringLiteral("<launchable type=\"desktop-id\">%1.desktop</launchable>").arg(id)));
+    QCOMPARE(Element(metainfo, QStringLiteral("id"), {}), id);
+    QCOMPARE(Element(metainfo, QStringLiteral("launchable"), QStringLiteral("type=\"desktop-id\"")),
+             id + QStringLiteral(".desktop"));
+  }
+
+  // Software centres show the screenshot from the web, at the picture's path in the repository
+  // under the homepage, and link the homepage and the bug tracker.
+  void metainfoLinksWhatExists() {
+    const QString metainfo = ReadFile(KRIVONA_METAINFO_FILE);
+    const QUrl homepage(
+        Element(metainfo, QStringLiteral("url"), QStringLiteral("type=\"homepage\"")));
+    const QUrl bugs(
+        Element(metainfo, QStringLiteral("url"), QStringLiteral("type=\"bugtracker\"")));
+    const QUrl screenshot(Element(metainfo, QStringLiteral("image"), {}));
+    for (const QUrl& url : {homepage, bugs, screenshot})
+      QVERIFY2(url.isValid() && url.scheme() == QStringLiteral("https"),
+               qPrintable(url.toString()));
+    QVERIFY2(screenshot.toString().startsWith(homepage.toString() + u'/'),
+             qPrintable(screenshot.toString()));
+    const QString inRepository =
+        QStringLiteral(KRIVONA_SOURCE_DIR) + screenshot.path().mid(homepage.path().size());
+    const QImage picture(inRepository);
+    QVERIFY2(!picture.isNull(), qPrintable(inRepository));
+    QVERIFY(picture.width() >= 620);
+    QVERIFY(metainfo.contains(QStringLiteral("<lang>ru</lang>")));
   }
 
   // Without the installed theme icon the built-in pictures serve, in every size of the theme.
   void builtInIconHasEveryThemeSize() {
-    const QStringList searchPaths = QIcon::themeSearchPaths();
-    QIcon::setThemeSearchPaths({});
-    const QIcon icon = krivona::ProgramIcon();
-    QIcon::setThemeSearchPaths(searchPaths);
+    const QIcon icon = BuiltInIcon();
 
     QSet<QSize> expected;
     for (const QString& name : QDir(QStringLiteral(KRIVONA_ICON_SIZES_DIR))
@@ -80,7 +134,29 @@ class DesktopIdentityTest : public QObject {
     QVERIFY(expected.contains(QSize(16, 16)) && expected.contains(QSize(256, 256)));
     QVERIFY(!icon.isNull());
     QCOMPARE(SizesOf(icon), expected);
-    QCOMPARE(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32));
+    QCOMPARE(icon.pixmap(QSize(32, 32), 1.0).size(), QSize(32, 32));
+  }
+
+  // Width and height, then the pixels of each picture, in the order of size.
+  void iconPropertyHasThePicturesAsTheyAre() {
+    const QMap<int, QImage> files = IconFiles();
+    const std::vector<std::uint32_t> value = krivona::NetWmIconValue(krivona::IconPictures());
+    std::size_t at = 0;
+    for (const QImage& file : files) {
+      QVERIFY2(at + 2 <= value.size(), "the property ends early");
+      QCOMPARE(value[at], std::uint32_t(file.width()));
+      QCOMPARE(value[at + 1], std::uint32_t(file.height()));
+      at += 2;
+      const std::size_t pixels = std::size_t(file.width()) * std::size_t(file.height());
+      QVERIFY(at + pixels <= value.size());
+      for (int y = 0; y < file.height(); ++y)
+        for (int x = 0; x < file.width(); ++x)
+          QVERIFY2(
+              value[at + std::size_t(y * file.width() + x)] == file.pixel(x, y),
+              qPrintable(QStringLiteral("%1 x %1 at (%2, %3)").arg(file.width()).arg(x).arg(y)));
+      at += pixels;
+    }
+    QCOMPARE(at, value.size());
   }
 
   void windowsGetTheProgramIcon() {

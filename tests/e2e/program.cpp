@@ -7,12 +7,16 @@
 
 namespace krivona::e2e {
 
-Program::Program(Desktop& desktop, const QString& executable) : desktop_(desktop) {
+Program::Program(Desktop& desktop, const QString& executable, const QStringList& arguments,
+                 bool displayVariable)
+    : desktop_(desktop) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR",
-                           "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"})
+                           "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "DISPLAY"})
     environment.remove(QString::fromLatin1(name));
-  environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(desktop.DisplayNumber()));
+  if (displayVariable)
+    environment.insert(QStringLiteral("DISPLAY"),
+                       QStringLiteral(":%1").arg(desktop.DisplayNumber()));
   if (desktop.Setup().scaleFactor != 1)
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"),
                        QString::number(desktop.Setup().scaleFactor));
@@ -20,7 +24,7 @@ Program::Program(Desktop& desktop, const QString& executable) : desktop_(desktop
   // Its messages (and a sanitizer's reports) go to the test's log.
   process_.setProcessChannelMode(QProcess::ForwardedChannels);
   Desktop::PrepareChild(process_);
-  process_.start(executable, {});
+  process_.start(executable, arguments);
 }
 
 Program::~Program() {

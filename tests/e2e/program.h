@@ -16,10 +16,12 @@
 namespace krivona::e2e {
 
 // The real program, started as a separate process on a desktop, with the environment a user
-// would give it (the display and the scale factor; no platform chosen).
+// would give it (the display and the scale factor; no platform chosen). With `displayVariable`
+// false DISPLAY is left unset, for a command line that names the display itself.
 class Program {
  public:
-  Program(Desktop& desktop, const QString& executable);
+  Program(Desktop& desktop, const QString& executable, const QStringList& arguments = {},
+          bool displayVariable = true);
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

@@ -148,6 +148,8 @@ class TestEndToEnd : public QObject {
 
   void title_data() { DesktopRows(); }
   void title();
+  void identity_data() { DesktopRows(); }
+  void identity();
   void geometry_data() { DesktopRows(); }
   void geometry();
   void pictures_data() { DesktopRows(); }
@@ -265,6 +267,38 @@ void TestEndToEnd::title() {
   QVERIFY2(error.isEmpty(), qPrintable(error));
   QCOMPARE(session->desktop->Display().Title(session->window),
            QStringLiteral("Построение касательной"));
+}
+
+// The window's WM_CLASS names the desktop entry, and its icon property carries each picture of
+// the icon as it is, at scale factor 2 as well.
+void TestEndToEnd::identity() {
+  Session* session = nullptr;
+  const QString error = Bring(session);
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  XDisplay& display = session->desktop->Display();
+  const QString wrongClass =
+      CheckWindowClass(display, session->window,
+                       QFileInfo(QStringLiteral(KRIVONA_EXECUTABLE)).fileName().toLocal8Bit(),
+                       QStringLiteral(KRIVONA_DESKTOP_FILE));
+  QVERIFY2(wrongClass.isEmpty(), qPrintable(wrongClass));
+
+  const auto byWidth = [](const QImage& a, const QImage& b) { return a.width() < b.width(); };
+  QList<QImage> shown = display.IconPictures(session->window);
+  std::sort(shown.begin(), shown.end(), byWidth);
+  QList<QImage> files;
+  const QDir sizes(QStringLiteral(KRIVONA_ICON_SIZES_DIR));
+  for (const QString& size : sizes.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    files << QImage(sizes.filePath(size + QStringLiteral("/krivona.png")))
+                 .convertToFormat(QImage::Format_ARGB32);
+  std::sort(files.begin(), files.end(), byWidth);
+  QStringList shownSizes;
+  for (const QImage& picture : shown) shownSizes << QString::number(picture.width());
+  QVERIFY2(shown.size() == files.size(), qPrintable(shownSizes.join(u' ')));
+  for (qsizetype i = 0; i < files.size(); ++i) {
+    QCOMPARE(shown[i].size(), files[i].size());
+    QVERIFY2(shown[i] == files[i],
+             qPrintable(QStringLiteral("the %1 x %1 picture differs").arg(files[i].width())));
+  }
 }
 
 void TestEndToEnd::geometry() {

@@ -4,6 +4,8 @@
 #include "window_steps.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <optional>
 
@@ -65,6 +67,29 @@ void Click(XDisplay& display, const QRect& client, QPoint at, int button) {
   display.MovePointer(client.topLeft() + at);
   display.PressButton(button);
   display.ReleaseButton(button);
+}
+
+QString DesktopEntryValue(const QString& path, const QString& key) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QRegularExpression line(QStringLiteral("^%1=(.*)$").arg(key),
+                                QRegularExpression::MultilineOption);
+  return line.match(QString::fromUtf8(file.readAll())).captured(1);
+}
+
+QString CheckWindowClass(XDisplay& display, xcb_window_t window, const QByteArray& instance,
+                         const QString& desktopEntry) {
+  const QString startupClass = DesktopEntryValue(desktopEntry, QStringLiteral("StartupWMClass"));
+  if (startupClass.isEmpty()) return QStringLiteral("%1 names no StartupWMClass").arg(desktopEntry);
+  const QList<QByteArray> names = display.WindowClass(window);
+  const QList<QByteArray> wanted{instance, startupClass.toLatin1()};
+  for (const char byte : startupClass.toUtf8())
+    if (static_cast<unsigned char>(byte) >= 0x80)
+      return QStringLiteral("the class %1 is not ASCII").arg(startupClass);
+  if (names != wanted)
+    return QStringLiteral("WM_CLASS is \"%1\" instead of \"%2\"")
+        .arg(QString::fromLatin1(names.join("\", \"")), QString::fromLatin1(wanted.join("\", \"")));
+  return {};
 }
 
 QString StartMotion(XDisplay& display, const QRect& client, QDeadlineTimer deadline) {

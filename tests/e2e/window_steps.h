@@ -30,6 +30,14 @@ QImage StillPicture(XDisplay& display, const QRect& client, qint64 stillMs,
 
 void Click(XDisplay& display, const QRect& client, QPoint at, int button);
 
+// The value of an untranslated key of a desktop entry's main group; empty when it has none.
+QString DesktopEntryValue(const QString& path, const QString& key);
+
+// Empty when the window's WM_CLASS is this instance name and the class that the desktop entry
+// names as its StartupWMClass, in ASCII as ICCCM's Latin-1 property wants it.
+QString CheckWindowClass(XDisplay& display, xcb_window_t window, const QByteArray& instance,
+                         const QString& desktopEntry);
+
 // A right click in the middle of the drawing, and the picture seen changing twice after it.
 QString StartMotion(XDisplay& display, const QRect& client, QDeadlineTimer deadline);
 

@@ -68,10 +68,16 @@ xcb_atom_t XDisplay::Atom(const char* name) {
   return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
+std::vector<std::uint8_t> XDisplay::Property(xcb_window_t window, const char* name) {
+  return Property(window, Atom(name));
+}
+
 std::vector<std::uint8_t> XDisplay::Property(xcb_window_t window, xcb_atom_t property) {
+  // Up to 16 MiB, enough for an icon's every picture.
+  constexpr std::uint32_t kLongs = 1u << 22;
   Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
       connection_,
-      xcb_get_property(connection_, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096),
+      xcb_get_property(connection_, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, kLongs),
       nullptr));
   if (!reply) return {};
   const auto* data = static_cast<const std::uint8_t*>(xcb_get_property_value(reply.get()));
@@ -80,7 +86,12 @@ std::vector<std::uint8_t> XDisplay::Property(xcb_window_t window, xcb_atom_t pro
 }
 
 bool XDisplay::HasWindowManager() {
-  return Property(screen_->root, Atom("_NET_SUPPORTING_WM_CHECK")).size() >= 4;
+  return WindowManagerWindow() != 0;
+}
+
+xcb_window_t XDisplay::WindowManagerWindow() {
+  const std::vector<std::uint8_t> check = Property(screen_->root, "_NET_SUPPORTING_WM_CHECK");
+  return check.size() >= 4 ? Cardinal(check, 0) : 0;
 }
 
 std::optional<xcb_window_t> XDisplay::ClientWindowOf(std::int64_t pid) {
@@ -110,6 +121,33 @@ QString XDisplay::Title(xcb_window_t window) {
   const std::vector<std::uint8_t> name = Property(window, Atom("_NET_WM_NAME"));
   return QString::fromUtf8(reinterpret_cast<const char*>(name.data()),
                            static_cast<qsizetype>(name.size()));
+}
+
+QList<QByteArray> XDisplay::WindowClass(xcb_window_t window) {
+  const std::vector<std::uint8_t> value = Property(window, XCB_ATOM_WM_CLASS);
+  QByteArray bytes(reinterpret_cast<const char*>(value.data()), qsizetype(value.size()));
+  if (bytes.endsWith('\0')) bytes.chop(1);
+  return bytes.split('\0');
+}
+
+QList<QImage> XDisplay::IconPictures(xcb_window_t window) {
+  const std::vector<std::uint8_t> value = Property(window, "_NET_WM_ICON");
+  const std::size_t count = value.size() / 4;
+  QList<QImage> pictures;
+  for (std::size_t at = 0; at + 2 <= count;) {
+    const std::uint32_t width = Cardinal(value, at);
+    const std::uint32_t height = Cardinal(value, at + 1);
+    at += 2;
+    if (width == 0 || height == 0 || width > 4096 || height > 4096 ||
+        at + std::size_t{width} * height > count)
+      break;
+    QImage picture(int(width), int(height), QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+      std::memcpy(picture.scanLine(y), value.data() + (at + std::size_t(y) * width) * 4, width * 4);
+    at += std::size_t{width} * height;
+    pictures.append(picture);
+  }
+  return pictures;
 }
 
 std::optional<QRect> XDisplay::ClientGeometry(xcb_window_t window) {

@@ -5,7 +5,9 @@
 
 #include <xcb/xcb.h>
 
+#include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <cstdint>
@@ -36,11 +38,19 @@ class XDisplay {
   QSize ScreenSize() const;
   // True once a window manager has announced itself on the root window.
   bool HasWindowManager();
+  // The window by which the window manager announces itself, or 0 without one.
+  xcb_window_t WindowManagerWindow();
 
   // The mapped top-level client window of the process with this id (the one carrying its
   // _NET_WM_PID and a title), or nothing while there is none.
   std::optional<xcb_window_t> ClientWindowOf(std::int64_t pid);
   QString Title(xcb_window_t window);
+  // The whole value of a window's property, by name; empty when the window has none.
+  std::vector<std::uint8_t> Property(xcb_window_t window, const char* name);
+  // WM_CLASS: the instance name and the class, as the bytes the window carries.
+  QList<QByteArray> WindowClass(xcb_window_t window);
+  // The pictures of _NET_WM_ICON in their order.
+  QList<QImage> IconPictures(xcb_window_t window);
   // The client area in root coordinates.
   std::optional<QRect> ClientGeometry(xcb_window_t window);
   // The client area grown by the frame that the window manager announces (none without one).

@@ -8,13 +8,14 @@
 
 #include "curve_rows.h"
 #include "extended.h"
+#include "kinds/logarithm.h"
 
 using namespace krivona;
 
 Q_DECLARE_METATYPE(krivona::TFunctionKind)
 Q_DECLARE_METATYPE(std::optional<krivona::Row>)
 
-// The graph rows of the seven kinds at chosen columns, each expected value worked out by hand
+// The graph rows of every kind at chosen columns, each expected value worked out by hand
 // (or, for the transcendental kinds away from any rounding tie, in double precision).
 class TestCurveRows : public QObject {
   Q_OBJECT

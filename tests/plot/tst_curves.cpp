@@ -3,11 +3,20 @@
 
 #include <QtTest>
 #include <numeric>
+#include <utility>
+#include <vector>
 
 #include "axes.h"
 #include "bitmap.h"
 #include "curve_rows.h"
 #include "curves.h"
+#include "kinds/cosine.h"
+#include "kinds/cubic_parabola.h"
+#include "kinds/exponential.h"
+#include "kinds/hyperbola.h"
+#include "kinds/logarithm.h"
+#include "kinds/parabola.h"
+#include "kinds/sine.h"
 #include "recording_canvas.h"
 
 using namespace krivona;
@@ -37,6 +46,8 @@ class TestCurves : public QObject {
   void axesOfEachKind();
   void tracing_data();
   void tracing();
+  void wideTracing_data();
+  void wideTracing();
   void segmentsAt_data();
   void segmentsAt();
   void logarithmAtBaseOneDrawsNothing();
@@ -230,6 +241,67 @@ void TestCurves::tracing() {
   QCOMPARE(canvas.PenColor(), clBlack);
   QCOMPARE(canvas.PenWidth(), 6);
   QCOMPARE(canvas.BrushColor(), clBlack);  // untouched
+}
+
+namespace {
+
+// Keeps only the ends of the segments drawn, for drawings too wide to write down.
+class SegmentEnds final : public Canvas {
+ public:
+  const std::vector<std::pair<Point, Point>>& Segments() const { return segments_; }
+  void Rectangle(Coord, Coord, Coord, Coord) override {}
+  void Ellipse(Coord, Coord, Coord, Coord) override {}
+  void Draw(Coord, Coord, const Bitmap*) override {}
+
+ protected:
+  void StrokeLine(Point from, Point to) override { segments_.emplace_back(from, to); }
+
+ private:
+  std::vector<std::pair<Point, Point>> segments_;
+};
+
+}  // namespace
+
+// The sine and cosine keep one height for both sides of the origin while half the width is
+// below 65536 columns; wider drawings are traced column by column, through the same rows.
+void TestCurves::wideTracing_data() {
+  QTest::addColumn<Routine>("routine");
+  QTest::addColumn<TFunctionKind>("kind");
+  QTest::addColumn<int>("W");
+  QTest::addColumn<int>("k");
+  QTest::addColumn<int>("s");
+  QTest::newRow("sine 131072") << Routine(DrawSine) << TFunctionKind::fkSine << 131072 << 100 << 25;
+  QTest::newRow("cosine 131073") << Routine(DrawCosine) << TFunctionKind::fkCosine << 131073 << 499
+                                 << 7;
+}
+
+void TestCurves::wideTracing() {
+  QFETCH(Routine, routine);
+  QFETCH(TFunctionKind, kind);
+  QFETCH(int, W);
+  QFETCH(int, k);
+  QFETCH(int, s);
+  const PlotParams p{W, 900, k, s};
+  SegmentEnds canvas;
+  routine(canvas, p);
+  QCOMPARE(canvas.Segments().size(), std::size_t(W));
+  Point prev{-100, 0};
+  for (Coord c = 1; c <= W; ++c) {
+    const Point next{c, *CurveRow(kind, c, p)};
+    const auto& [from, to] = canvas.Segments()[static_cast<std::size_t>(c - 1)];
+    if (!(from == prev && to == next))
+      QFAIL(qPrintable(QStringLiteral("segment %1 is (%2,%3)-(%4,%5), expected (%6,%7)-(%8,%9)")
+                           .arg(c - 1)
+                           .arg(from.x)
+                           .arg(from.y)
+                           .arg(to.x)
+                           .arg(to.y)
+                           .arg(prev.x)
+                           .arg(prev.y)
+                           .arg(next.x)
+                           .arg(next.y)));
+    prev = next;
+  }
 }
 
 void TestCurves::segmentsAt_data() {

@@ -5,6 +5,7 @@
 
 #include "colors.h"
 #include "guide_lines.h"
+#include "kinds/parabola.h"
 #include "recording_canvas.h"
 #include "tangents.h"
 
