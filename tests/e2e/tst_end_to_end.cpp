@@ -367,8 +367,16 @@ void TestEndToEnd::panelsAndSine() {
   // Without a window manager nobody gives the window the X focus, so the test does. A press on
   // the drawing gives it the keyboard focus, and the drawing is the last stop of the Tab cycle:
   // the next one is the scale slider.
+  // The keys wait for the click's tangent: a window manager sees the click first.
   if (!session->desktop->Setup().windowManager) display.FocusWindow(session->window);
-  Click(display, client, QPoint(client.width() / 2, client.height() / 2), 1);
+  const QPoint centre(client.width() / 2, client.height() / 2);
+  Click(display, client, centre, 1);
+  ExpectedPicture clicked(TFunctionKind::fkParabola, {outer.width(), outer.height(), 50, 100},
+                          client.size());
+  clicked.Click(centre.x());
+  error = WaitForPicture(*session, client, clicked.Image(), Controls(f, client.size(), false),
+                         QStringLiteral("click before the keys"));
+  QVERIFY2(error.isEmpty(), qPrintable(error));
   QVERIFY(display.TypeKey(kKeyTab));
   QVERIFY(display.TypeKey(kKeyEnd));
   QVERIFY(display.TypeKey(kKeyTab));
