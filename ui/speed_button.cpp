@@ -8,6 +8,8 @@
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace krivona {
 
@@ -48,9 +50,17 @@ void SpeedButton::paintEvent(QPaintEvent*) {
   const bool sunken = isDown() || isChecked();
   const QBrush face = palette().brush(QPalette::Button);
   qDrawWinPanel(&painter, rect(), palette(), sunken, &face);
-  if (overlay_.isNull()) return;
-  const QPoint origin((width() - overlay_.width()) / 2, (height() - overlay_.height()) / 2);
-  painter.drawImage(origin, overlay_);
+  if (!overlay_.isNull()) {
+    const QPoint origin((width() - overlay_.width()) / 2, (height() - overlay_.height()) / 2);
+    painter.drawImage(origin, overlay_);
+  }
+  // The focus ring, inside the bevel.
+  if (hasFocus()) {
+    QStyleOptionFocusRect ring;
+    ring.initFrom(this);
+    ring.rect = rect().adjusted(kBevel, kBevel, -kBevel, -kBevel);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &ring, &painter, this);
+  }
 }
 
 // Qt keeps only the focused button of an exclusive group in the Tab cycle, as for radio buttons;

@@ -215,7 +215,10 @@ class KeyboardTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), shown.Image1());
     QVERIFY(!shown.Timer1()->Enabled());
 
+    // A focused button shows its focus ring.
+    const QImage unfocused = forward->grab().toImage();
     forward->setFocus(Qt::TabFocusReason);
+    QVERIFY(forward->grab().toImage() != unfocused);
     QTest::keyClick(forward, Qt::Key_Space);
     QVERIFY(forward->Down());
     QVERIFY(shown.Timer1()->Enabled());
