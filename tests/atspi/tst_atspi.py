@@ -58,14 +58,17 @@ class Session:
         subprocess.run(["xdotool", "windowfocus", "--sync", self.window_id], timeout=10)
 
     def close(self):
+        """Ends the program as the desktop's session end does; its exit status, which is 0 for
+        a clean end (a sanitizer's report makes it another)."""
         self.pyatspi.Registry.deregisterEventListener(self.listener, *EVENTS)
         if self.process.poll() is None:
             self.process.terminate()
             try:
-                self.process.wait(timeout=5)
+                self.process.wait(timeout=20)
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
+        return self.process.returncode
 
     def _record(self, event):
         try:
@@ -382,7 +385,10 @@ def run_client(program):
                 failures += 1
                 print(f"FAIL: {check.__name__}: {type(error).__name__}: {error}")
     finally:
-        session.close()
+        status = session.close()
+    if status != 0:
+        failures += 1
+        print(f"FAIL: the program ended with status {status}")
     print(f"{len(CHECKS) - failures} passed, {failures} failed")
     return 1 if failures else 0
 
