@@ -156,8 +156,9 @@ class ShownChildrenWatch : public QObject {
 };
 
 // Readers that listen are told what the drawing shows when it may have changed: when a key
-// moved the keyboard point (not at every move of the pointer), at a press on the drawing and at
-// a pick from the list; the readouts and the speed control when their numbers change.
+// moved the keyboard point (not at every move of the pointer), at a press on the drawing, at a
+// pick from the list and when the motion stops (not at each of its tangents, up to 100 a
+// second); the readouts and the speed control when their numbers change.
 void AnnounceChanges(QWidget& window, ImageView& image) {
   auto* readout = window.findChild<QLabel*>(QStringLiteral("Label1"));
   const auto drawing = [&image, readout] {
@@ -170,6 +171,11 @@ void AnnounceChanges(QWidget& window, ImageView& image) {
   QObject::connect(&image, &ImageView::MouseDown, &image, drawing);
   if (auto* kinds = window.findChild<QComboBox*>(QStringLiteral("ComboBox1")))
     QObject::connect(kinds, &QComboBox::currentIndexChanged, &image, drawing);
+  // The pause button goes down whenever the motion stops.
+  if (auto* pause = window.findChild<QAbstractButton*>(QStringLiteral("SpeedButton2")))
+    QObject::connect(pause, &QAbstractButton::toggled, &image, [drawing](bool down) {
+      if (down) drawing();
+    });
 
   auto* spin = window.findChild<SpinButton*>(QStringLiteral("SpinButton1"));
   auto* speed = window.findChild<QLabel*>(QStringLiteral("Label3"));

@@ -336,10 +336,17 @@ def check_drawing_keys(s):
     s.wait_for(lambda: s.value(s.find("spin button", "Скорость")) == 2, "Plus to speed up")
     s.key("minus")
     s.wait_for(lambda: s.value(s.find("spin button", "Скорость")) == 1, "Minus to slow down")
+    s.events.clear()
     s.key("Escape")
     pause = s.find("push button", "Пауза")
     s.wait_for(lambda: "pressed" in s.states(pause), "Escape to press the pause button")
     expect(still(s), "Escape does not stop the motion")
+    expect(s.events_of("object:property-change:accessible-description", ("image", "Чертёж")),
+           "the motion stopped without a change event of the drawing")
+    stopped = int(readout(s))
+    expect(f"точка касания: x = {stopped}," in s.description(drawing),
+           f"the description misses where the motion stopped ({stopped}): "
+           f"{s.description(drawing)}")
 
     value.currentValue = -20
     s.act(drawing, "Press")
