@@ -87,7 +87,7 @@ QString DrawingDescription(const TForm1& form, const ImageView& image) {
       .arg(kinds->currentText())
       .arg(column - origin)
       .arg(ValueAt(form, *kind, column))
-      .arg(form.ReadoutValue())
+      .arg(form.State().LastX0)
       .arg(ValueAt(form, *kind, form.LastTangentColumn()));
 }
 

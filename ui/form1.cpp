@@ -145,6 +145,8 @@ void TForm1::CreateComponents() {
   CheckBox1 = new QCheckBox(this);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
   CheckBox1->setGeometry(8, 143, 97, 17);
+  // One of the window's components, never shown and never focused; the state knows whether the
+  // window has been sized.
   CheckBox1->setChecked(false);
   CheckBox1->setVisible(false);
   CheckBox1->setFocusPolicy(Qt::NoFocus);
@@ -191,8 +193,10 @@ void TForm1::ConnectHandlers() {
   connect(Image1, &ImageView::MouseMove, this, &TForm1::Image1MouseMove);
   connect(Image1, &ImageView::MouseUp, this, &TForm1::Image1MouseUp);
   connect(Timer1, &Timer::OnTimer, this, &TForm1::Timer1Timer);
-  connect(SpeedButton1, &SpeedButton::clicked, this, &TForm1::SpeedButton1Click);
-  connect(SpeedButton3, &SpeedButton::clicked, this, &TForm1::SpeedButton1Click);
+  connect(SpeedButton1, &SpeedButton::clicked, this,
+          [this] { SpeedButton1Click(Direction::kBackward); });
+  connect(SpeedButton3, &SpeedButton::clicked, this,
+          [this] { SpeedButton1Click(Direction::kForward); });
   connect(SpeedButton2, &SpeedButton::clicked, this, &TForm1::SpeedButton2Click);
   connect(SpinButton1, &SpinButton::UpClick, this, &TForm1::SpinButton1UpClick);
   connect(SpinButton1, &SpinButton::DownClick, this, &TForm1::SpinButton1DownClick);
@@ -267,8 +271,9 @@ void TForm1::RunPendingRebuild() {
 void TForm1::closeEvent(QCloseEvent* event) {
   rebuild_->Cancel();
   Timer1->SetEnabled(false);
-  SpeedButton2->SetDown(true);
-  Dragging_ = false;
+  Pause(state_);
+  Release(state_);
+  ShowDirection();
   setEnabled(false);
   event->accept();
   emit Closed();
@@ -281,7 +286,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::FormActivate() {
-  Speed_ = kSlowestSpeed;
+  Activate(state_);
   Label4->setText(QString::fromUtf8(kCredit));
   Label4->adjustSize();
 }
@@ -299,11 +304,11 @@ QSize TForm1::SnapshotSize() const {
 }
 
 PlotParams TForm1::Params() const {
-  return {W(), H(), TrackBar1->value(), TrackBar2->value()};
+  return ParamsOf(state_, W(), H());
 }
 
 std::optional<TFunctionKind> TForm1::Kind() const {
-  return KindFromIndex(ComboBox1->currentIndex());
+  return state_.kind;
 }
 
 }  // namespace krivona

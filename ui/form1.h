@@ -16,6 +16,7 @@
 #include "layer.h"
 #include "motion.h"
 #include "plot_params.h"
+#include "window_state.h"
 
 class QCheckBox;
 class QComboBox;
@@ -62,22 +63,33 @@ class TForm1 : public QWidget, private DamageSink {
 
   // Motion and speed control.
   void Timer1Timer();
-  void SpeedButton1Click();
+  // The backward and forward buttons' handler, told the clicked button's direction.
+  void SpeedButton1Click(Direction direction);
   void SpeedButton2Click();
   void SpinButton1UpClick();
   void SpinButton1DownClick();
 
   // What the drawing shows, also read by its keyboard point and its accessible description: the
-  // parameters of the picture, the chosen kind, the last tangent's abscissa (from the origin)
-  // and its column.
+  // parameters of the picture, the chosen kind and the last tangent's column.
   PlotParams Params() const;
   std::optional<TFunctionKind> Kind() const;
-  Coord ReadoutValue() const;
   Coord LastTangentColumn() const;
 
   // For checks from outside: the sizes of the Background and Snapshot layers, empty while absent.
   QSize BackgroundSize() const;
   QSize SnapshotSize() const;
+  // The state the handlers keep and the controls show.
+  const WindowState& State() const { return state_; }
+  // The Background layer's picture, nullptr while absent.
+  const Bitmap* BackgroundPicture() const { return Background_.Picture(); }
+  // How many times the pointer and tick handlers have run.
+  struct HandlerRuns {
+    int downs = 0;
+    int moves = 0;
+    int ups = 0;
+    int ticks = 0;
+  };
+  const HandlerRuns& Runs() const { return runs_; }
 
  signals:
   // The window has been closed: it takes no more input and runs no more work.
@@ -116,8 +128,11 @@ class TForm1 : public QWidget, private DamageSink {
   void AlignClient();
   QSize OuterSize() const;
   void DrawKindTangent(Coord X);
-  Direction DownDirection() const;
-  void SetSpeed(std::uint8_t speed);
+  // The controls that show the state: the direction buttons, the speed readout with the timer's
+  // interval, and the abscissa readout.
+  void ShowDirection();
+  void ShowSpeed();
+  void ShowReadout();
 
   // Components, in the order they are created.
   ImageView* Image1 = nullptr;
@@ -147,9 +162,8 @@ class TForm1 : public QWidget, private DamageSink {
   static constexpr QPoint kPlace{0, 0};
   FrameSizing* frameSizing_ = nullptr;
 
-  std::uint8_t Speed_ = 0;
-  Coord AnimX_ = 0;
-  bool Dragging_ = false;
+  WindowState state_;
+  HandlerRuns runs_;
   bool activated_ = false;
   Layer Background_;
   Layer Snapshot_;

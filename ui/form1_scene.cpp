@@ -2,7 +2,6 @@
 // Copyright 2026 Krivona developers
 
 // The scene rebuild and the two picture layers of the window.
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -20,13 +19,13 @@
 namespace krivona {
 
 void TForm1::FormCreate() {
-  if (!CheckBox1->isChecked()) {
+  if (!state_.Sized) {
     const QScreen* primary = QGuiApplication::primaryScreen();
     const QSize screen = DeviceSize(primary->size(), primary->devicePixelRatio());
     SetOuterWidth(screen.width());
     SetOuterHeight(screen.height() - 30);
     frameSizing_->Track(kPlace, {screen.width(), screen.height() - 30});
-    CheckBox1->setChecked(true);
+    state_.Sized = true;
   }
   if (const auto kind = Kind()) {
     Canvas& canvas = Image1->GetCanvas();
@@ -43,13 +42,16 @@ void TForm1::FormResize() {
   rebuild_->Request();
 }
 void TForm1::TrackBar1Change() {
+  state_.k = TrackBar1->value();
   rebuild_->Request();
 }
 void TForm1::TrackBar2Change() {
+  state_.s = TrackBar2->value();
   rebuild_->Request();
 }
 
 void TForm1::ComboBox1Change() {
+  state_.kind = KindFromIndex(ComboBox1->currentIndex());
   const auto kind = Kind();
   TrackBar2->setVisible(kind && TraitsOf(*kind).showsPeriod);
   rebuild_->Request();
