@@ -364,8 +364,88 @@ def check_hover_is_quiet(s):
     expect(not noisy, f"hovering the drawing sent {len(noisy)} events, the first {noisy[:1]}")
 
 
+def steps_value(step):
+    """Increase or Decrease: the value moves by `step` and back."""
+    def check(s, node, action):
+        value = node.queryValue()
+        opposite = "Decrease" if action == "Increase" else "Increase"
+        # At the end the action goes towards, it is checked from one step before.
+        if s.value(node) == (value.maximumValue if action == "Increase" else value.minimumValue):
+            end = s.value(node)
+            s.act(node, opposite)
+            s.wait_for(lambda: s.value(node) != end, f"{opposite} to leave {end}")
+        before = s.value(node)
+        s.act(node, action)
+        wanted = before + (step if action == "Increase" else -step)
+        s.wait_for(lambda: s.value(node) == wanted, f"{action} to take {node.name!r} to {wanted}")
+        s.act(node, opposite)
+        s.wait_for(lambda: s.value(node) == before, f"{node.name!r} back to {before}")
+    return check
+
+
+def stays(s, node, action):
+    before = s.value(node)
+    s.act(node, action)
+    s.pump(0.2)
+    expect(s.value(node) == before, f"{action} changed the readout {node.name!r}")
+
+
+def takes_focus(s, node, action):
+    s.act(node, action)
+    s.wait_for(lambda: "focused" in s.states(node), f"{action} to focus {node.name!r}")
+
+
+def toggles(s, node, action):
+    before = "checked" in s.states(node)
+    for expected in (not before, before):
+        s.act(node, action)
+        s.wait_for(lambda: ("checked" in s.states(node)) == expected,
+                   f"{action} to make {node.name!r} {'checked' if expected else 'unchecked'}")
+
+
+def opens_list(s, node, action):
+    items = next(child for child in node if child is not None and child.getRoleName() == "list")
+    s.act(node, action)
+    s.wait_for(lambda: "showing" in s.states(items), f"{action} to open the function list")
+    s.key("Escape")
+    s.wait_for(lambda: "showing" not in s.states(items), "Escape to close the function list")
+
+
+# Every action of the tree and the check that invoking it does what it says. The checks above
+# cover the direction buttons, the arrows, the list's items and the drawing's clicks.
+ACTIONS = {
+    ("slider", "Масштаб"): {"Increase": steps_value(1), "Decrease": steps_value(1),
+                            "SetFocus": takes_focus},
+    ("combo box", "Парабола"): {"Press": opens_list, "ShowMenu": opens_list},
+    ("check box", "Един. касат."): {"Toggle": toggles, "SetFocus": takes_focus},
+    ("spin button", "Скорость"): {"Increase": steps_value(1), "Decrease": steps_value(1)},
+    ("label", "Абсцисса точки касания"): {"Increase": stays, "Decrease": stays},
+    ("label", "Скорость"): {"Increase": stays, "Decrease": stays},
+    ("image", "Чертёж"): {"Increase": steps_value(1), "Decrease": steps_value(1),
+                          "SetFocus": takes_focus},
+}
+COVERED = {("push button", "Press"), ("list item", "Toggle"), ("image", "Press"),
+           ("image", "ShowMenu")}
+
+
+def check_every_action(s):
+    for node in list(s.walk()):
+        try:
+            interface = node.queryAction()
+        except NotImplementedError:
+            continue
+        for index in range(interface.nActions):
+            action = interface.getName(index)
+            role = node.getRoleName()
+            if (role, action) in COVERED:
+                continue
+            check = ACTIONS.get((role, node.name), {}).get(action)
+            expect(check, f"no check for the action {action} of the {role} {node.name!r}")
+            check(s, node, action)
+
+
 CHECKS = [check_tree, check_tab_cycle, check_direction_buttons, check_speed,
-          check_function_list, check_drawing_keys, check_hover_is_quiet]
+          check_function_list, check_drawing_keys, check_hover_is_quiet, check_every_action]
 
 
 def run_client(program):
