@@ -88,15 +88,14 @@ const char* const kCredit = "Krivona: the tangent line to a graph";
 }  // namespace
 
 TForm1::TForm1(QWidget* parent, LayerCopies copies, CoalescedCall::Mode rebuilds)
-    : QWidget(parent), Background_(copies), Snapshot_(copies) {
+    : QWidget(parent) {
   InstallAccessibleFaces();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Построение касательной"));
   setFont(PixelFont(QStringLiteral("Tahoma"), 11));
   move(kPlace);
   resize(660, 544);
-  CreateComponents();
-  Image1->SetDamageListener(this);
+  CreateComponents(copies);
   rebuild_ = new CoalescedCall(std::bind(&TForm1::RunCreationEvent, this), rebuilds, this);
   rebuild_->setObjectName(QStringLiteral("Rebuild"));
   ConnectHandlers();
@@ -119,8 +118,8 @@ TForm1::~TForm1() {
   FormDestroy();
 }
 
-void TForm1::CreateComponents() {
-  Image1 = new ImageView(this);
+void TForm1::CreateComponents(LayerCopies copies) {
+  Image1 = new ImageView(this, copies);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(0, 0, 660, 544);
 
@@ -292,15 +291,19 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::FormDestroy() {
-  Background_.Release();
-  Snapshot_.Release();
+  Image1->Drawing().ReleaseLayers();
 }
 
+const Bitmap* TForm1::BackgroundPicture() const {
+  return Image1->Drawing().Background();
+}
 QSize TForm1::BackgroundSize() const {
-  return Background_.Picture() ? Background_.Picture()->Size() : QSize();
+  const Bitmap* layer = BackgroundPicture();
+  return layer ? layer->Size() : QSize();
 }
 QSize TForm1::SnapshotSize() const {
-  return Snapshot_.Picture() ? Snapshot_.Picture()->Size() : QSize();
+  const Bitmap* layer = Image1->Drawing().Snapshot();
+  return layer ? layer->Size() : QSize();
 }
 
 PlotParams TForm1::Params() const {

@@ -11,7 +11,6 @@
 #include "bitmap.h"
 #include "coalesced_call.h"
 #include "coord.h"
-#include "damage_sink.h"
 #include "function_kind.h"
 #include "layer.h"
 #include "motion.h"
@@ -32,10 +31,11 @@ class SpeedButton;
 class SpinButton;
 class Timer;
 
-// The program's one window: its components at their stored places, the scene rebuild, the two
-// picture layers, and the handlers of the pointer, the motion and the speed control.
+// The program's one window: its components at their stored places, the scene rebuild, the saves
+// and restores of the two picture layers that the drawing surface holds, and the handlers of the
+// pointer, the motion and the speed control.
 // Components carry their names as object names ("Image1", "TrackBar1", ...).
-class TForm1 : public QWidget, private DamageSink {
+class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
@@ -81,7 +81,7 @@ class TForm1 : public QWidget, private DamageSink {
   // The state the handlers keep and the controls show.
   const WindowState& State() const { return state_; }
   // The Background layer's picture, nullptr while absent.
-  const Bitmap* BackgroundPicture() const { return Background_.Picture(); }
+  const Bitmap* BackgroundPicture() const;
   // How many times the pointer and tick handlers have run.
   struct HandlerRuns {
     int downs = 0;
@@ -107,13 +107,11 @@ class TForm1 : public QWidget, private DamageSink {
   int W() const;
   int H() const;
 
-  // Picture layers.
+  // Picture layers, which the drawing surface holds.
   void SaveLayers();
   void SaveSnapshot();
   void RestoreBackground();
   void RestoreSnapshot();
-  // Every change of the surface: both layers may now differ from it there.
-  void Damaged(const QRect& pixels) override;
 
   // Runs a rebuild that the resize, slider or list handlers asked for and that has not run yet,
   // before anything reads or shows the picture.
@@ -121,7 +119,7 @@ class TForm1 : public QWidget, private DamageSink {
   // Runs the handler that the creation event holds.
   void RunCreationEvent();
 
-  void CreateComponents();
+  void CreateComponents(LayerCopies copies);
   void ConnectHandlers();
   void SetOuterWidth(int width);
   void SetOuterHeight(int height);
@@ -165,8 +163,6 @@ class TForm1 : public QWidget, private DamageSink {
   WindowState state_;
   HandlerRuns runs_;
   bool activated_ = false;
-  Layer Background_;
-  Layer Snapshot_;
 };
 
 }  // namespace krivona

@@ -39,7 +39,7 @@ void TForm1::Image1MouseMove(Coord X, Coord /*Y*/) {
   if (!Timer1->Enabled()) {
     // A drag paints the Background over the Snapshot at once; where the Background covers all
     // of it, the Snapshot's copy would only be overwritten.
-    if (!state_.Dragging || !Background_.Covers(Snapshot_)) RestoreSnapshot();
+    if (!state_.Dragging || !Image1->Drawing().BackgroundCoversSnapshot()) RestoreSnapshot();
     if (state_.Dragging) RestoreBackground();
     Canvas& canvas = Image1->GetCanvas();
     canvas.SetPenWidth(2);

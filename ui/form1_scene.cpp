@@ -59,25 +59,17 @@ void TForm1::ComboBox1Change() {
 
 // The layers are as large as the client area at the time of the save.
 void TForm1::SaveLayers() {
-  const QSize size(Image1->DeviceWidth(), Image1->DeviceHeight());
-  Background_.Save(Image1->Picture(), size);
-  Snapshot_.Save(Image1->Picture(), size);
+  Image1->Drawing().SaveLayers(Image1->DeviceSize());
 }
-
 void TForm1::SaveSnapshot() {
-  Snapshot_.Save(Image1->Picture(), QSize(Image1->DeviceWidth(), Image1->DeviceHeight()));
+  Image1->Drawing().SaveSnapshot(Image1->DeviceSize());
 }
 
 void TForm1::RestoreBackground() {
-  Background_.PaintOver(Image1->Surface());
+  Image1->Drawing().RestoreBackground();
 }
 void TForm1::RestoreSnapshot() {
-  Snapshot_.PaintOver(Image1->Surface());
-}
-
-void TForm1::Damaged(const QRect& pixels) {
-  Background_.SurfaceChanged(pixels);
-  Snapshot_.SurfaceChanged(pixels);
+  Image1->Drawing().RestoreSnapshot();
 }
 
 }  // namespace krivona

@@ -14,7 +14,8 @@
 
 namespace krivona {
 
-ImageView::ImageView(QWidget* parent) : QWidget(parent) {
+ImageView::ImageView(QWidget* parent, LayerCopies copies)
+    : QWidget(parent), drawing_(copies, this) {
   // Hovering shows guide lines, so moves without a button must arrive too.
   setMouseTracking(true);
   // A focus stop, and a press on the drawing gives it the focus too.
@@ -30,16 +31,13 @@ int ImageView::DeviceHeight() const {
 }
 
 Bitmap& ImageView::Surface() {
-  if (!picture_) {
-    picture_ = std::make_unique<Bitmap>(DeviceWidth(), DeviceHeight());
-    picture_->GetCanvas().SetDamageSink(this);
-    changed_.Reset(picture_->Size());
-  }
-  return *picture_;
+  const bool made = Picture() != nullptr;
+  Bitmap& surface = drawing_.Surface(DeviceSize());
+  if (!made) changed_.Reset(surface.Size());
+  return surface;
 }
 
 void ImageView::Damaged(const QRect& pixels) {
-  if (listener_ != nullptr) listener_->Damaged(pixels);
   changed_.Add(pixels);
   changedBounds_ = changedBounds_.isEmpty() ? pixels : changedBounds_.united(pixels);
   if (requestIncomplete_) return;
@@ -83,7 +81,8 @@ void ImageView::paintEvent(QPaintEvent* event) {
   // resampled; Qt treats the product of the two scales as no scale at all.
   const qreal dpr = devicePixelRatioF();
   painter.setTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
-  const QRect picture = picture_ ? QRect(QPoint(0, 0), picture_->Size()) : QRect();
+  const Bitmap* surface = Picture();
+  const QRect picture = surface ? QRect(QPoint(0, 0), surface->Size()) : QRect();
   const QColor window = palette().color(QPalette::Window);
   const auto fill = [&painter, &window](const QRect& part) {
     if (part.isEmpty()) return;
@@ -94,7 +93,7 @@ void ImageView::paintEvent(QPaintEvent* event) {
   for (const QRect& logical : event->region()) {
     const QRect exposed = DeviceRectCovering(logical, dpr);
     const QRect shown = exposed & picture;
-    if (!shown.isEmpty()) CopyInSlices(painter, shown.topLeft(), picture_->Image(), shown);
+    if (!shown.isEmpty()) CopyInSlices(painter, shown.topLeft(), surface->Image(), shown);
     // Beyond the picture's right edge, then below it.
     fill(QRect(QPoint(std::max(exposed.left(), picture.right() + 1), exposed.top()),
                exposed.bottomRight()));

@@ -12,13 +12,15 @@
 #include "bitmap.h"
 #include "damage_sink.h"
 #include "dirty_tiles.h"
+#include "drawing_surface.h"
 
 namespace krivona {
 
-// The drawing surface's widget: shows the picture unscaled at its top-left corner (the window's
-// colour elsewhere) and forwards the pointer in surface coordinates. The picture counts device
-// pixels and each of its pixels lands on one pixel of the screen, whatever the scale factor. It
-// is created by the first drawing, at the widget's size at that moment, and never resized.
+// The drawing surface's widget: holds the surface with its picture layers, shows the picture
+// unscaled at its top-left corner (the window's colour elsewhere) and forwards the pointer in
+// surface coordinates. The picture counts device pixels and each of its pixels lands on one pixel
+// of the screen, whatever the scale factor. It is created by the first drawing, at the widget's
+// size at that moment, and never resized.
 // Only the pixels a drawing changed are repainted: the first change after a paint asks Qt for a
 // repaint, and the rest are added to that request when the window is about to repaint, so that
 // an event's many small changes cost Qt a few rectangles once.
@@ -34,19 +36,22 @@ class ImageView : public QWidget, private DamageSink {
   Q_OBJECT
 
  public:
-  explicit ImageView(QWidget* parent);
+  // `copies` is how the picture layers are saved and painted back.
+  explicit ImageView(QWidget* parent, LayerCopies copies = LayerCopies::kChanged);
 
   // The widget's size in device pixels.
   int DeviceWidth() const;
   int DeviceHeight() const;
+  QSize DeviceSize() const { return {DeviceWidth(), DeviceHeight()}; }
 
   // The picture to draw on and its canvas; the first call of either creates the picture.
   Bitmap& Surface();
   RasterCanvas& GetCanvas() { return Surface().GetCanvas(); }
-  // Told of every change of the picture after the widget has asked for its repaint.
-  void SetDamageListener(DamageSink* listener) { listener_ = listener; }
   // The picture, or nullptr before the first drawing.
-  const Bitmap* Picture() const { return picture_.get(); }
+  const Bitmap* Picture() const { return drawing_.Picture(); }
+  // The picture with its layers, which are saved and painted back through it.
+  DrawingSurface& Drawing() { return drawing_; }
+  const DrawingSurface& Drawing() const { return drawing_; }
 
   // The keyboard point's column, and where it rests while the pointer has not been on the
   // drawing since the last Rest().
@@ -89,8 +94,7 @@ class ImageView : public QWidget, private DamageSink {
   // Asks Qt to repaint all of changed_.
   void RequestChanged();
 
-  std::unique_ptr<Bitmap> picture_;
-  DamageSink* listener_ = nullptr;
+  DrawingSurface drawing_;
   // What changed since the last paint, in tiles large enough that Qt's region of the repaint
   // stays a few dozen rectangles; and whether Qt has been asked for a repaint but not yet told of
   // all of it.

@@ -531,8 +531,10 @@ class StormTest : public QObject {
   }
 
  private:
-  // What a second identical pass may keep beyond the first: Qt's caches settle within the first.
-  static constexpr long kMarginKiB = 2048;
+  // What a second identical pass may keep beyond the first. It keeps 4 to 40 KiB more, and now
+  // and then a few MiB when a Qt cache grows for the first time; 64 KiB kept per pointer move
+  // would keep about 40 MiB.
+  static constexpr long kMarginKiB = 8192;
 
   // One storm of `events` events from `seed` on the window and what it sees, which a close may
   // replace; the first broken check, empty when none broke.
