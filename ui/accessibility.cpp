@@ -53,8 +53,9 @@ const AccessibleText kTexts[] = {
 const char* const kFasterName = "Быстрее";
 const char* const kFasterDescription = "Увеличить скорость движения точки касания";
 const char* const kSlowerName = "Медленнее";
-const char* const kListName = "Функции";
 const char* const kSlowerDescription = "Уменьшить скорость движения точки касания";
+// The function list's drop-down, whose items a reader selects.
+const char* const kListName = "Функции";
 // The drawing's description: the function, the keyboard point and the last point of tangency.
 const char* const kDrawingState =
     "График функции «%1». Точка клавиатуры: x = %2, %3. Последняя точка касания: x = %4, %5. "
