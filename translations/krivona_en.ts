@@ -4,10 +4,6 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <source>Оси координат и график функции «%1». Абсцисса последней точки касания: %2.</source>
-        <translation>The coordinate axes and the graph of the function “%1”. Abscissa of the last point of tangency: %2.</translation>
-    </message>
-    <message>
         <source>Масштаб</source>
         <translation>Scale</translation>
     </message>
@@ -68,10 +64,6 @@
         <translation>Speed</translation>
     </message>
     <message>
-        <source>Две кнопки: верхняя увеличивает скорость, нижняя уменьшает</source>
-        <translation>Two buttons: the upper one raises the speed, the lower one lowers it</translation>
-    </message>
-    <message>
         <source>Быстрее</source>
         <translation>Faster</translation>
     </message>
@@ -90,6 +82,38 @@
     <message>
         <source>Чертёж</source>
         <translation>Drawing</translation>
+    </message>
+    <message>
+        <source>Функция и масштаб</source>
+        <translation>Function and scale</translation>
+    </message>
+    <message>
+        <source>Масштаб, выбор функции и абсцисса точки касания</source>
+        <translation>The scale, the choice of the function and the abscissa of the point of tangency</translation>
+    </message>
+    <message>
+        <source>Движение точки касания</source>
+        <translation>Motion of the point of tangency</translation>
+    </message>
+    <message>
+        <source>Направление и скорость движения, одна касательная</source>
+        <translation>Direction and speed of the motion, a single tangent</translation>
+    </message>
+    <message>
+        <source>Абсцисса точки касания</source>
+        <translation>Abscissa of the point of tangency</translation>
+    </message>
+    <message>
+        <source>Функции</source>
+        <translation>Functions</translation>
+    </message>
+    <message>
+        <source>График функции «%1». Точка клавиатуры: x = %2, %3. Последняя точка касания: x = %4, %5. Координаты в пикселях от начала координат.</source>
+        <translation>The graph of the function “%1”. Keyboard point: x = %2, %3. Last point of tangency: x = %4, %5. Coordinates in pixels from the origin.</translation>
+    </message>
+    <message>
+        <source>функция не определена</source>
+        <translation>the function is not defined</translation>
     </message>
 </context>
 <context>

@@ -13,4 +13,9 @@ namespace krivona {
 // components already created and their handlers connected.
 void DescribeControls(QWidget& window);
 
+// Gives the window and its controls the accessible faces of what they are (a frame, named
+// groupings, readouts with values, push buttons, a spin button, the drawing). Before the window's
+// components are created: Qt keeps the first face it makes for a widget.
+void InstallAccessibleFaces();
+
 }  // namespace krivona

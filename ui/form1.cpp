@@ -92,6 +92,7 @@ const char* const kCredit =
 
 TForm1::TForm1(QWidget* parent, LayerCopies copies, CoalescedCall::Mode rebuilds)
     : QWidget(parent) {
+  InstallAccessibleFaces();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(tr("Построение касательной"));
   setFont(PixelFont(QStringLiteral("Tahoma"), 11));
@@ -183,8 +184,10 @@ void TForm1::CreateComponents(LayerCopies copies) {
   // It stands on the drawing itself, which must not show through.
   TrackBar2->setAutoFillBackground(true);
 
-  // Keyboard focus goes first to the scale slider, then along the stored tab order.
+  // Keyboard focus goes first to the scale slider, then along the stored tab order: the function
+  // list, the second panel's buttons and check box, the period slider, and last the drawing.
   setTabOrder(TrackBar1, ComboBox1);
+  setTabOrder(TrackBar2, Image1);
   TrackBar1->setFocus();
 }
 
@@ -203,6 +206,13 @@ void TForm1::ConnectHandlers() {
   connect(SpeedButton2, &SpeedButton::clicked, this, &TForm1::SpeedButton2Click);
   connect(SpinButton1, &SpinButton::UpClick, this, &TForm1::SpinButton1UpClick);
   connect(SpinButton1, &SpinButton::DownClick, this, &TForm1::SpinButton1DownClick);
+  // Keys on the drawing that stand for the pause button and the speed's arrows press them.
+  connect(Image1, &ImageView::PauseKey, SpeedButton2, &QAbstractButton::click);
+  connect(Image1, &ImageView::FasterKey, SpinButton1->UpButton(), &QAbstractButton::click);
+  connect(Image1, &ImageView::SlowerKey, SpinButton1->DownButton(), &QAbstractButton::click);
+  // The keyboard point rests on the last tangent, also one that the motion drew.
+  Image1->SetRestingColumn([this] { return LastTangentColumn(); });
+  connect(Timer1, &Timer::OnTimer, Image1, &ImageView::Rest);
 }
 
 // Read from the client size and the frame that the platform reports now, never from the frame
@@ -239,6 +249,10 @@ bool TForm1::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;
     FormActivate();
+    // The focus ring shows from the start, not only after the first Tab; showing the window
+    // cleared the flag that Qt's styles draw it by.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focused = focusWidget()) focused->update();
   }
   return QWidget::event(event);
 }

@@ -324,9 +324,20 @@ void TestEndToEnd::panelsAndSine() {
   XDisplay& display = session->desktop->Display();
   const QImage panelBefore = display.Grab(client).copy(Panel2(f));
 
-  // The scale slider has the keyboard focus at start; without a window manager nobody gives
-  // the window the X focus, so the test does.
+  // Without a window manager nobody gives the window the X focus, so the test does. A press on
+  // the drawing gives it the keyboard focus, and the drawing is the last stop of the Tab cycle:
+  // the next one is the scale slider.
+  // The keys wait for the click's tangent: a window manager sees the click first.
   if (!session->desktop->Setup().windowManager) display.FocusWindow(session->window);
+  const QPoint centre(client.width() / 2, client.height() / 2);
+  Click(display, client, centre, 1);
+  ExpectedPicture clicked(TFunctionKind::fkParabola, {outer.width(), outer.height(), 50, 100},
+                          client.size());
+  clicked.Click(centre.x());
+  error = WaitForPicture(*session, client, clicked.Image(), Controls(f, client.size(), false),
+                         QStringLiteral("click before the keys"));
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  QVERIFY(display.TypeKey(kKeyTab));
   QVERIFY(display.TypeKey(kKeyEnd));
   QVERIFY(display.TypeKey(kKeyTab));
   for (int i = 0; i < 5; ++i) QVERIFY(display.TypeKey(kKeyDown));
