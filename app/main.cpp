@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   krivona::ErrorReportingApplication application(argc, argv);
   platformStart.Started();
-  krivona::InstallQtTranslation(application, krivona::QtTranslationsDirectory());
+  krivona::InstallTranslations(application);
   krivona::ApplyDesktopIdentity(application);
   krivona::InstallFonts();
   // Before the window: a signal during its construction waits for the message loop.

@@ -35,6 +35,9 @@ packages=(
   x11-xkb-utils xkb-data           # the virtual screen's keyboard map
   openbox                          # the window manager of the end-to-end test
   pkg-config libxcb1-dev libxcb-xtest0-dev  # the end-to-end test's view of the X server
+  dbus dbus-daemon at-spi2-core    # the buses on which tests read the window as a reader does
+  python3-pyatspi xdotool x11-utils  # the AT-SPI client of tests/atspi and its helpers
+  qt6-tools-dev qt6-l10n-tools     # Qt's LinguistTools: lrelease builds the window's catalogues
   qt6-translations-l10n            # Qt's own strings in Russian
   desktop-file-utils appstream lintian  # checks of the package and its data files
   ${extra[@]+"${extra[@]}"}

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -17,6 +18,7 @@
 
 #include "accessibility.h"
 #include "device_pixels.h"
+#include "drawing_export.h"
 #include "error_box.h"
 #include "frame_sizing.h"
 #include "glyphs.h"
@@ -82,22 +84,26 @@ SpeedButton* DirectionButton(QWidget* parent, const QString& name, const QImage&
 
 // The credit line of the bottom-left label, shown from the start: a window that is never
 // activated (a Wayland compositor may never activate it) shows it as well.
-const char* const kCredit = "Krivona: the tangent line to a graph";
+const char* const kCredit =
+    QT_TRANSLATE_NOOP("krivona::TForm1", "Krivona: the tangent line to a graph");
 
 }  // namespace
 
 TForm1::TForm1(QWidget* parent, LayerCopies copies, CoalescedCall::Mode rebuilds)
-    : QWidget(parent), Background_(copies), Snapshot_(copies) {
+    : QWidget(parent) {
+  InstallAccessibleFaces();
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Построение касательной"));
+  setWindowTitle(tr("Построение касательной"));
   setFont(PixelFont(QStringLiteral("Tahoma"), 11));
   move(kPlace);
   resize(660, 544);
-  CreateComponents();
-  Image1->SetDamageListener(this);
+  CreateComponents(copies);
   rebuild_ = new CoalescedCall(std::bind(&TForm1::RunCreationEvent, this), rebuilds, this);
   rebuild_->setObjectName(QStringLiteral("Rebuild"));
   ConnectHandlers();
+  new DrawingExport(*this, *Image1, [this] {
+    return DrawingFileName(ComboBox1->currentText(), TrackBar1->value());
+  });
   DescribeControls(*this);
   // The native window exists before the creation handler runs, so W and H include the frame
   // as far as it is known.
@@ -117,8 +123,8 @@ TForm1::~TForm1() {
   FormDestroy();
 }
 
-void TForm1::CreateComponents() {
-  Image1 = new ImageView(this);
+void TForm1::CreateComponents(LayerCopies copies) {
+  Image1 = new ImageView(this, copies);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(0, 0, 660, 544);
 
@@ -126,7 +132,7 @@ void TForm1::CreateComponents() {
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->SetInterval(50);
 
-  Label4 = AutoSizeLabel(this, QStringLiteral("Label4"), {2, 523}, QString::fromUtf8(kCredit),
+  Label4 = AutoSizeLabel(this, QStringLiteral("Label4"), {2, 523}, tr(kCredit),
                          PixelFont(QStringLiteral("Comic Sans MS"), 11));
 
   Panel1 = RaisedPanel(this, QStringLiteral("Panel1"), {1, 1, 168, 96});
@@ -137,14 +143,18 @@ void TForm1::CreateComponents() {
   ComboBox1->setGeometry(8, 51, 150, 26);
   ComboBox1->setFont(PixelFont(QStringLiteral("Tahoma"), 15, true));
   for (int index = 0; index < KindCount(); ++index)
-    ComboBox1->addItem(QString::fromUtf8(TraitsOf(*KindFromIndex(index)).itemText));
+    ComboBox1->addItem(
+        QCoreApplication::translate(kItemTextContext, TraitsOf(*KindFromIndex(index)).itemText));
   ComboBox1->setCurrentIndex(0);
 
   CheckBox1 = new QCheckBox(this);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
   CheckBox1->setGeometry(8, 143, 97, 17);
+  // One of the window's components, never shown and never focused; the state knows whether the
+  // window has been sized.
   CheckBox1->setChecked(false);
   CheckBox1->setVisible(false);
+  CheckBox1->setFocusPolicy(Qt::NoFocus);
 
   Panel2 = RaisedPanel(this, QStringLiteral("Panel2"), {169, 0, 111, 97});
   SpeedButton1 = DirectionButton(Panel2, QStringLiteral("SpeedButton1"), BackwardGlyph(), {5, 8});
@@ -158,11 +168,11 @@ void TForm1::CreateComponents() {
   SpinButton1 = new SpinButton(Panel2);
   SpinButton1->setObjectName(QStringLiteral("SpinButton1"));
   SpinButton1->setGeometry(77, 44, 15, 25);
-  Label2 = AutoSizeLabel(Panel2, QStringLiteral("Label2"), {2, 46}, QStringLiteral("скорость"),
+  Label2 = AutoSizeLabel(Panel2, QStringLiteral("Label2"), {2, 46}, tr("скорость"),
                          PixelFont(QStringLiteral("Tahoma"), 15, true));
   Label3 = AutoSizeLabel(Panel2, QStringLiteral("Label3"), {95, 44}, QStringLiteral("1"),
                          PixelFont(QStringLiteral("Tahoma"), 21, true));
-  CheckBox2 = new QCheckBox(QStringLiteral("Един. касат."), Panel2);
+  CheckBox2 = new QCheckBox(tr("Един. касат."), Panel2);
   CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
   CheckBox2->setGeometry(6, 75, 97, 17);
   CheckBox2->setFont(PixelFont(QStringLiteral("Tahoma"), 13));
@@ -173,8 +183,10 @@ void TForm1::CreateComponents() {
   // It stands on the drawing itself, which must not show through.
   TrackBar2->setAutoFillBackground(true);
 
-  // Keyboard focus goes first to the scale slider, then along the stored tab order.
+  // Keyboard focus goes first to the scale slider, then along the stored tab order: the function
+  // list, the second panel's buttons and check box, the period slider, and last the drawing.
   setTabOrder(TrackBar1, ComboBox1);
+  setTabOrder(TrackBar2, Image1);
   TrackBar1->setFocus();
 }
 
@@ -186,11 +198,20 @@ void TForm1::ConnectHandlers() {
   connect(Image1, &ImageView::MouseMove, this, &TForm1::Image1MouseMove);
   connect(Image1, &ImageView::MouseUp, this, &TForm1::Image1MouseUp);
   connect(Timer1, &Timer::OnTimer, this, &TForm1::Timer1Timer);
-  connect(SpeedButton1, &SpeedButton::clicked, this, &TForm1::SpeedButton1Click);
-  connect(SpeedButton3, &SpeedButton::clicked, this, &TForm1::SpeedButton1Click);
+  connect(SpeedButton1, &SpeedButton::clicked, this,
+          [this] { SpeedButton1Click(Direction::kBackward); });
+  connect(SpeedButton3, &SpeedButton::clicked, this,
+          [this] { SpeedButton1Click(Direction::kForward); });
   connect(SpeedButton2, &SpeedButton::clicked, this, &TForm1::SpeedButton2Click);
   connect(SpinButton1, &SpinButton::UpClick, this, &TForm1::SpinButton1UpClick);
   connect(SpinButton1, &SpinButton::DownClick, this, &TForm1::SpinButton1DownClick);
+  // Keys on the drawing that stand for the pause button and the speed's arrows press them.
+  connect(Image1, &ImageView::PauseKey, SpeedButton2, &QAbstractButton::click);
+  connect(Image1, &ImageView::FasterKey, SpinButton1->UpButton(), &QAbstractButton::click);
+  connect(Image1, &ImageView::SlowerKey, SpinButton1->DownButton(), &QAbstractButton::click);
+  // The keyboard point rests on the last tangent, also one that the motion drew.
+  Image1->SetRestingColumn([this] { return LastTangentColumn(); });
+  connect(Timer1, &Timer::OnTimer, Image1, &ImageView::Rest);
 }
 
 // Never from the frame that Qt cached at the last move: that one may come from a half-built
@@ -227,6 +248,10 @@ bool TForm1::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;
     FormActivate();
+    // The focus ring shows from the start, not only after the first Tab; showing the window
+    // cleared the flag that Qt's styles draw it by.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focused = focusWidget()) focused->update();
   }
   return QWidget::event(event);
 }
@@ -251,8 +276,9 @@ void TForm1::RunPendingRebuild() {
 void TForm1::closeEvent(QCloseEvent* event) {
   rebuild_->Cancel();
   Timer1->SetEnabled(false);
-  SpeedButton2->SetDown(true);
-  Dragging_ = false;
+  Pause(state_);
+  Release(state_);
+  ShowDirection();
   setEnabled(false);
   event->accept();
   emit Closed();
@@ -265,29 +291,33 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::FormActivate() {
-  Speed_ = kSlowestSpeed;
-  Label4->setText(QString::fromUtf8(kCredit));
+  Activate(state_);
+  Label4->setText(tr(kCredit));
   Label4->adjustSize();
 }
 
 void TForm1::FormDestroy() {
-  Background_.Release();
-  Snapshot_.Release();
+  Image1->Drawing().ReleaseLayers();
 }
 
+const Bitmap* TForm1::BackgroundPicture() const {
+  return Image1->Drawing().Background();
+}
 QSize TForm1::BackgroundSize() const {
-  return Background_.Picture() ? Background_.Picture()->Size() : QSize();
+  const Bitmap* layer = BackgroundPicture();
+  return layer ? layer->Size() : QSize();
 }
 QSize TForm1::SnapshotSize() const {
-  return Snapshot_.Picture() ? Snapshot_.Picture()->Size() : QSize();
+  const Bitmap* layer = Image1->Drawing().Snapshot();
+  return layer ? layer->Size() : QSize();
 }
 
 PlotParams TForm1::Params() const {
-  return {W(), H(), TrackBar1->value(), TrackBar2->value()};
+  return ParamsOf(state_, W(), H());
 }
 
 std::optional<TFunctionKind> TForm1::Kind() const {
-  return KindFromIndex(ComboBox1->currentIndex());
+  return state_.kind;
 }
 
 }  // namespace krivona

@@ -11,11 +11,11 @@
 #include "bitmap.h"
 #include "coalesced_call.h"
 #include "coord.h"
-#include "damage_sink.h"
 #include "function_kind.h"
 #include "layer.h"
 #include "motion.h"
 #include "plot_params.h"
+#include "window_state.h"
 
 class QCheckBox;
 class QComboBox;
@@ -31,10 +31,11 @@ class SpeedButton;
 class SpinButton;
 class Timer;
 
-// The program's one window: its components at their stored places, the scene rebuild, the two
-// picture layers, and the handlers of the pointer, the motion and the speed control.
+// The program's one window: its components at their stored places, the scene rebuild, the saves
+// and restores of the two picture layers that the drawing surface holds, and the handlers of the
+// pointer, the motion and the speed control.
 // Components carry their names as object names ("Image1", "TrackBar1", ...).
-class TForm1 : public QWidget, private DamageSink {
+class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
@@ -62,14 +63,33 @@ class TForm1 : public QWidget, private DamageSink {
 
   // Motion and speed control.
   void Timer1Timer();
-  void SpeedButton1Click();
+  // The backward and forward buttons' handler, told the clicked button's direction.
+  void SpeedButton1Click(Direction direction);
   void SpeedButton2Click();
   void SpinButton1UpClick();
   void SpinButton1DownClick();
 
+  // What the drawing shows, also read by its keyboard point and its accessible description: the
+  // parameters of the picture, the chosen kind and the last tangent's column.
+  PlotParams Params() const;
+  std::optional<TFunctionKind> Kind() const;
+  Coord LastTangentColumn() const;
+
   // For checks from outside: the sizes of the Background and Snapshot layers, empty while absent.
   QSize BackgroundSize() const;
   QSize SnapshotSize() const;
+  // The state the handlers keep and the controls show.
+  const WindowState& State() const { return state_; }
+  // The Background layer's picture, nullptr while absent.
+  const Bitmap* BackgroundPicture() const;
+  // How many times the pointer and tick handlers have run.
+  struct HandlerRuns {
+    int downs = 0;
+    int moves = 0;
+    int ups = 0;
+    int ticks = 0;
+  };
+  const HandlerRuns& Runs() const { return runs_; }
 
  signals:
   // The window has been closed: it takes no more input and runs no more work.
@@ -87,13 +107,11 @@ class TForm1 : public QWidget, private DamageSink {
   int W() const;
   int H() const;
 
-  // Picture layers.
+  // Picture layers, which the drawing surface holds.
   void SaveLayers();
   void SaveSnapshot();
   void RestoreBackground();
   void RestoreSnapshot();
-  // Every change of the surface: both layers may now differ from it there.
-  void Damaged(const QRect& pixels) override;
 
   // Runs a rebuild that the resize, slider or list handlers asked for and that has not run yet,
   // before anything reads or shows the picture.
@@ -101,18 +119,18 @@ class TForm1 : public QWidget, private DamageSink {
   // Runs the handler that the creation event holds.
   void RunCreationEvent();
 
-  void CreateComponents();
+  void CreateComponents(LayerCopies copies);
   void ConnectHandlers();
   void SetOuterWidth(int width);
   void SetOuterHeight(int height);
   void AlignClient();
   QSize OuterSize() const;
-  PlotParams Params() const;
-  std::optional<TFunctionKind> Kind() const;
   void DrawKindTangent(Coord X);
-  Coord ReadoutValue() const;
-  Direction DownDirection() const;
-  void SetSpeed(std::uint8_t speed);
+  // The controls that show the state: the direction buttons, the speed readout with the timer's
+  // interval, and the abscissa readout.
+  void ShowDirection();
+  void ShowSpeed();
+  void ShowReadout();
 
   // Components, in the order they are created.
   ImageView* Image1 = nullptr;
@@ -142,12 +160,9 @@ class TForm1 : public QWidget, private DamageSink {
   static constexpr QPoint kPlace{0, 0};
   FrameSizing* frameSizing_ = nullptr;
 
-  std::uint8_t Speed_ = 0;
-  Coord AnimX_ = 0;
-  bool Dragging_ = false;
+  WindowState state_;
+  HandlerRuns runs_;
   bool activated_ = false;
-  Layer Background_;
-  Layer Snapshot_;
 };
 
 }  // namespace krivona

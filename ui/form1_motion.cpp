@@ -13,51 +13,59 @@
 namespace krivona {
 
 void TForm1::Timer1Timer() {
+  ++runs_.ticks;
   RunPendingRebuild();
-  AnimX_ = MovedColumn(AnimX_, DownDirection(), Speed_);
+  MoveOneTick(state_);
   RestoreBackground();
-  DrawKindTangent(AnimX_);
-  if (LeavesImage(AnimX_, Image1->DeviceWidth())) {
+  DrawKindTangent(state_.AnimX);
+  if (StopAtEdge(state_, Image1->DeviceWidth())) {
     Timer1->SetEnabled(false);
-    SpeedButton2->SetDown(true);
+    ShowDirection();
   }
 }
 
-void TForm1::SpeedButton1Click() {
+// The clicked button is already down; the motion goes its way from the last point.
+void TForm1::SpeedButton1Click(Direction direction) {
   RunPendingRebuild();
-  if (const auto kind = Kind())
-    AnimX_ = DirectionButtonStartColumn(*kind, ReadoutValue(), Image1->DeviceWidth());
+  ClickDirection(state_, direction, Image1->DeviceWidth());
   Timer1->SetEnabled(true);
 }
 
 void TForm1::SpeedButton2Click() {
   RunPendingRebuild();
+  Pause(state_);
   Timer1->SetEnabled(false);
 }
 
 void TForm1::SpinButton1UpClick() {
   RunPendingRebuild();
   // Also the first step up before the window's first activation, when the counter is still 0.
-  SetSpeed(Faster(Speed_));
+  if (SpeedUp(state_)) ShowSpeed();
 }
 
 void TForm1::SpinButton1DownClick() {
   RunPendingRebuild();
-  SetSpeed(Slower(Speed_));
+  if (SpeedDown(state_)) ShowSpeed();
 }
 
-void TForm1::SetSpeed(std::uint8_t speed) {
-  if (speed == Speed_) return;
-  Speed_ = speed;
-  Timer1->SetInterval(IntervalFor(Speed_));
-  Label3->setText(QString::number(Speed_));
+void TForm1::ShowSpeed() {
+  Timer1->SetInterval(IntervalFor(state_.Speed));
+  Label3->setText(QString::number(state_.Speed));
   Label3->adjustSize();
 }
 
-Direction TForm1::DownDirection() const {
-  if (SpeedButton3->Down()) return Direction::kForward;
-  if (SpeedButton1->Down()) return Direction::kBackward;
-  return Direction::kNone;
+void TForm1::ShowDirection() {
+  switch (state_.direction) {
+    case Direction::kBackward:
+      SpeedButton1->SetDown(true);
+      break;
+    case Direction::kNone:
+      SpeedButton2->SetDown(true);
+      break;
+    case Direction::kForward:
+      SpeedButton3->SetDown(true);
+      break;
+  }
 }
 
 }  // namespace krivona

@@ -9,7 +9,7 @@
 #include "form1.h"
 #include "guide_lines.h"
 #include "image_view.h"
-#include "motion.h"
+#include "kinds.h"
 #include "speed_button.h"
 #include "tangents.h"
 #include "timer.h"
@@ -17,41 +17,43 @@
 namespace krivona {
 
 void TForm1::Image1MouseDown(Qt::MouseButton button, Coord X, Coord /*Y*/) {
+  ++runs_.downs;
   RunPendingRebuild();
   if (button == Qt::RightButton) {
-    if (const auto kind = Kind())
-      AnimX_ = RightPressStartColumn(*kind, ReadoutValue(), Image1->DeviceWidth());
+    PressRight(state_, Image1->DeviceWidth());
     Timer1->SetEnabled(true);
-    SpeedButton3->SetDown(true);
+    ShowDirection();
     return;
   }
   Timer1->SetEnabled(false);
-  SpeedButton2->SetDown(true);
-  Dragging_ = true;
+  PressOther(state_);
+  ShowDirection();
   if (CheckBox2->isChecked()) RestoreBackground();
   DrawKindTangent(X);
   SaveSnapshot();
 }
 
 void TForm1::Image1MouseMove(Coord X, Coord /*Y*/) {
+  ++runs_.moves;
   RunPendingRebuild();
   if (!Timer1->Enabled()) {
     // A drag paints the Background over the Snapshot at once; where the Background covers all
     // of it, the Snapshot's copy would only be overwritten.
-    if (!Dragging_ || !Background_.Covers(Snapshot_)) RestoreSnapshot();
-    if (Dragging_) RestoreBackground();
+    if (!state_.Dragging || !Image1->Drawing().BackgroundCoversSnapshot()) RestoreSnapshot();
+    if (state_.Dragging) RestoreBackground();
     Canvas& canvas = Image1->GetCanvas();
     canvas.SetPenWidth(2);
     if (const auto kind = Kind()) DrawGuideLines(*kind, canvas, Params(), X);
     canvas.SetPenWidth(6);
   }
-  if (Dragging_) DrawKindTangent(X);
+  if (state_.Dragging) DrawKindTangent(X);
 }
 
 void TForm1::Image1MouseUp(Qt::MouseButton /*button*/, Coord /*X*/, Coord /*Y*/) {
+  ++runs_.ups;
   RunPendingRebuild();
   SaveSnapshot();
-  Dragging_ = false;
+  Release(state_);
 }
 
 void TForm1::DrawKindTangent(Coord X) {
@@ -59,15 +61,18 @@ void TForm1::DrawKindTangent(Coord X) {
   if (!kind) return;
   const auto x0 = DrawTangentFor(*kind, Image1->GetCanvas(), Params(), X);
   // The same abscissa again leaves the label, its text and its size as they are.
-  if (x0 && *x0 != ReadoutValue()) {
-    Label1->setText(QString::number(*x0));
-    Label1->adjustSize();
-  }
+  if (x0 && TangentDrawn(state_, *x0)) ShowReadout();
 }
 
-// The readout only ever holds "0" or an abscissa that a tangent wrote.
-Coord TForm1::ReadoutValue() const {
-  return Label1->text().toLongLong();
+// Without a tangent yet the abscissa 0 is the origin's column.
+Coord TForm1::LastTangentColumn() const {
+  const auto kind = Kind();
+  return state_.LastX0 + (kind ? FrameOrigin(*kind, Params()).x : W() / 2);
+}
+
+void TForm1::ShowReadout() {
+  Label1->setText(QString::number(state_.LastX0));
+  Label1->adjustSize();
 }
 
 }  // namespace krivona

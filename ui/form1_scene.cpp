@@ -2,7 +2,6 @@
 // Copyright 2026 Krivona developers
 
 // The scene rebuild and the two picture layers of the window.
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -20,14 +19,14 @@
 namespace krivona {
 
 void TForm1::FormCreate() {
-  if (!CheckBox1->isChecked()) {
+  if (!state_.Sized) {
     const QSize screen = frameSizing_->ScreenSize();
     SetOuterWidth(screen.width());
     SetOuterHeight(screen.height() - 30);
     const qreal dpr = QGuiApplication::primaryScreen()->devicePixelRatio();
     const QPoint place(DeviceLength(kPlace.x(), dpr), DeviceLength(kPlace.y(), dpr));
     frameSizing_->Track(QRect(place, QSize(screen.width(), screen.height() - 30)));
-    CheckBox1->setChecked(true);
+    state_.Sized = true;
   }
   if (const auto kind = Kind()) {
     Canvas& canvas = Image1->GetCanvas();
@@ -44,13 +43,16 @@ void TForm1::FormResize() {
   rebuild_->Request();
 }
 void TForm1::TrackBar1Change() {
+  state_.k = TrackBar1->value();
   rebuild_->Request();
 }
 void TForm1::TrackBar2Change() {
+  state_.s = TrackBar2->value();
   rebuild_->Request();
 }
 
 void TForm1::ComboBox1Change() {
+  state_.kind = KindFromIndex(ComboBox1->currentIndex());
   const auto kind = Kind();
   TrackBar2->setVisible(kind && TraitsOf(*kind).showsPeriod);
   rebuild_->Request();
@@ -58,25 +60,17 @@ void TForm1::ComboBox1Change() {
 
 // The layers are as large as the client area at the time of the save.
 void TForm1::SaveLayers() {
-  const QSize size(Image1->DeviceWidth(), Image1->DeviceHeight());
-  Background_.Save(Image1->Picture(), size);
-  Snapshot_.Save(Image1->Picture(), size);
+  Image1->Drawing().SaveLayers(Image1->DeviceSize());
 }
-
 void TForm1::SaveSnapshot() {
-  Snapshot_.Save(Image1->Picture(), QSize(Image1->DeviceWidth(), Image1->DeviceHeight()));
+  Image1->Drawing().SaveSnapshot(Image1->DeviceSize());
 }
 
 void TForm1::RestoreBackground() {
-  Background_.PaintOver(Image1->Surface());
+  Image1->Drawing().RestoreBackground();
 }
 void TForm1::RestoreSnapshot() {
-  Snapshot_.PaintOver(Image1->Surface());
-}
-
-void TForm1::Damaged(const QRect& pixels) {
-  Background_.SurfaceChanged(pixels);
-  Snapshot_.SurfaceChanged(pixels);
+  Image1->Drawing().RestoreSnapshot();
 }
 
 }  // namespace krivona

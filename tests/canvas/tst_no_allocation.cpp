@@ -9,14 +9,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "axes.h"
 #include "bitmap.h"
-#include "curves.h"
-#include "damage_sink.h"
-#include "guide_lines.h"
 #include "kinds.h"
-#include "layer.h"
-#include "tangents.h"
+#include "surface_scene.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define KRIVONA_OWN_ALLOCATOR 0
@@ -63,62 +58,10 @@ using namespace krivona;
 
 namespace {
 
-// The surface of a window on a 1920 x 1080 screen: pictures of this size are held in memory of
-// their own, not in Qt's.
+// The surface of a window on a 1920 x 1080 screen.
 constexpr QSize kSurface(1916, 1046);
 
-// The surface with its two layers, wired the way the window wires them.
-class Scene final : public DamageSink {
- public:
-  Scene(TFunctionKind kind, QSize size) : kind_(kind), surface_(size.width(), size.height()) {
-    surface_.GetCanvas().SetDamageSink(this);
-    params_ = {size.width() + 4, size.height() + 4, 50, 100};
-    DrawAxesFor(kind_, surface_.GetCanvas(), params_);
-    DrawCurveFor(kind_, surface_.GetCanvas(), params_);
-    background_.Save(&surface_, size);
-    snapshot_.Save(&surface_, size);
-  }
-
-  void Damaged(const QRect& pixels) override {
-    background_.SurfaceChanged(pixels);
-    snapshot_.SurfaceChanged(pixels);
-  }
-
-  void Hover(Coord X) {
-    snapshot_.PaintOver(surface_);
-    Guides(X);
-  }
-  void Drag(Coord X) {
-    snapshot_.PaintOver(surface_);
-    background_.PaintOver(surface_);
-    Guides(X);
-    DrawTangentFor(kind_, surface_.GetCanvas(), params_, X);
-  }
-  void Tick(Coord X) {
-    background_.PaintOver(surface_);
-    DrawTangentFor(kind_, surface_.GetCanvas(), params_, X);
-  }
-  // The drawing of a rebuild at another scale, without the saves of the layers.
-  void Redraw(int scale) {
-    params_.k = scale;
-    DrawAxesFor(kind_, surface_.GetCanvas(), params_);
-    DrawCurveFor(kind_, surface_.GetCanvas(), params_);
-  }
-
- private:
-  void Guides(Coord X) {
-    Canvas& canvas = surface_.GetCanvas();
-    canvas.SetPenWidth(2);
-    DrawGuideLines(kind_, canvas, params_, X);
-    canvas.SetPenWidth(6);
-  }
-
-  TFunctionKind kind_;
-  Bitmap surface_;
-  Layer background_{LayerCopies::kChanged};
-  Layer snapshot_{LayerCopies::kChanged};
-  PlotParams params_;
-};
+using Scene = krivona::testing::SurfaceScene;
 
 }  // namespace
 
@@ -126,16 +69,24 @@ class NoAllocationTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Also with layers smaller than the surface, as a window manager's frame that arrives after
+  // the surface was made leaves them.
   void eventsAllocateNothing_data() {
     QTest::addColumn<int>("kind");
-    for (int index = 0; index < KindCount(); ++index)
-      QTest::newRow(TraitsOf(*KindFromIndex(index)).itemText) << index;
+    QTest::addColumn<QSize>("client");
+    for (int index = 0; index < KindCount(); ++index) {
+      const char* name = TraitsOf(*KindFromIndex(index)).itemText;
+      QTest::addRow("%s", name) << index << kSurface;
+      QTest::addRow("%s, late frame", name) << index << kSurface - QSize(2, 25);
+    }
   }
 
   void eventsAllocateNothing() {
     if (!KRIVONA_OWN_ALLOCATOR) QSKIP("the sanitizers' allocator is in use");
     QFETCH(int, kind);
+    QFETCH(QSize, client);
     Scene scene(*KindFromIndex(kind), kSurface);
+    scene.Rebuild(50, client);
     // The first events fill the pen's cache.
     scene.Drag(300);
     scene.Hover(310);
@@ -154,7 +105,11 @@ class NoAllocationTest : public QObject {
 
   // The clearing fill that starts every rebuild, and the drawing after it, allocate nothing
   // once a rebuild at this size has been drawn.
-  void redrawsAllocateNothing_data() { eventsAllocateNothing_data(); }
+  void redrawsAllocateNothing_data() {
+    QTest::addColumn<int>("kind");
+    for (int index = 0; index < KindCount(); ++index)
+      QTest::newRow(TraitsOf(*KindFromIndex(index)).itemText) << index;
+  }
 
   void redrawsAllocateNothing() {
     if (!KRIVONA_OWN_ALLOCATOR) QSKIP("the sanitizers' allocator is in use");

@@ -22,6 +22,7 @@
 #include "expected_picture.h"
 #include "image_diff.h"
 #include "program.h"
+#include "window_layout.h"
 #include "window_steps.h"
 
 using namespace krivona;

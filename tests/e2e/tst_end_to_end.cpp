@@ -24,6 +24,7 @@
 #include "image_diff.h"
 #include "program.h"
 #include "tangent_rows.h"
+#include "window_layout.h"
 #include "window_steps.h"
 
 using namespace krivona;
@@ -53,33 +54,6 @@ const DesktopRow kDesktops[] = {
     {"bare 1280x1024", {{1280, 1024}, nullptr, 1}, false},
     {"bare 2560x2048 scale 2", {{2560, 2048}, nullptr, 2}, false},
 };
-
-// The controls' places in the window's layout, in device pixels of the client area: the two
-// panels and the period slider (shown for sine and cosine), which hide the drawing, and the
-// transparent credit label at the bottom (a generous box: it sizes itself to its text).
-QRect Scaled(QRect r, int f) {
-  return {r.x() * f, r.y() * f, r.width() * f, r.height() * f};
-}
-QRect Panel1(int f) {
-  return Scaled({1, 1, 168, 96}, f);
-}
-QRect Panel2(int f) {
-  return Scaled({169, 0, 111, 97}, f);
-}
-QRect TrackBar2(int f) {
-  return Scaled({8, 103, 150, 34}, f);
-}
-QRect PauseButton(int f) {
-  return Scaled({169 + 41, 8, 30, 30}, f);
-}
-QList<QRect> OpaqueControls(int f, bool periodSlider) {
-  QList<QRect> rects{Panel1(f), Panel2(f)};
-  if (periodSlider) rects.append(TrackBar2(f));
-  return rects;
-}
-QList<QRect> Controls(int f, QSize client, bool periodSlider) {
-  return OpaqueControls(f, periodSlider) << QRect(0, client.height() - 24 * f, 400 * f, 24 * f);
-}
 
 int CountPixels(const QImage& image, const QRect& area, QRgb color) {
   int count = 0;
@@ -352,9 +326,20 @@ void TestEndToEnd::panelsAndSine() {
   XDisplay& display = session->desktop->Display();
   const QImage panelBefore = display.Grab(client).copy(Panel2(f));
 
-  // The scale slider has the keyboard focus at start; without a window manager nobody gives
-  // the window the X focus, so the test does.
+  // Without a window manager nobody gives the window the X focus, so the test does. A press on
+  // the drawing gives it the keyboard focus, and the drawing is the last stop of the Tab cycle:
+  // the next one is the scale slider.
+  // The keys wait for the click's tangent: a window manager sees the click first.
   if (!session->desktop->Setup().windowManager) display.FocusWindow(session->window);
+  const QPoint centre(client.width() / 2, client.height() / 2);
+  Click(display, client, centre, 1);
+  ExpectedPicture clicked(TFunctionKind::fkParabola, {outer.width(), outer.height(), 50, 100},
+                          client.size());
+  clicked.Click(centre.x());
+  error = WaitForPicture(*session, client, clicked.Image(), Controls(f, client.size(), false),
+                         QStringLiteral("click before the keys"));
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  QVERIFY(display.TypeKey(kKeyTab));
   QVERIFY(display.TypeKey(kKeyEnd));
   QVERIFY(display.TypeKey(kKeyTab));
   for (int i = 0; i < 5; ++i) QVERIFY(display.TypeKey(kKeyDown));
@@ -462,8 +447,8 @@ void TestEndToEnd::refusedScaleFactors() {
   QString error;
   const std::unique_ptr<Desktop> desktop = Desktop::Start(setup, Within(kConditionMs), error);
   QVERIFY2(desktop, qPrintable(error));
-  Program program(*desktop, QStringLiteral(KRIVONA_EXECUTABLE), {}, true, {{variable, value}},
-                  QProcess::ForwardedOutputChannel);
+  Program program(*desktop, QStringLiteral(KRIVONA_EXECUTABLE), {}, true,
+                  {variable + QLatin1Char('=') + value}, QProcess::ForwardedOutputChannel);
   const auto window = program.WaitForWindow(Within(kConditionMs));
   QVERIFY2(window, "the program showed no window");
   QRect client;

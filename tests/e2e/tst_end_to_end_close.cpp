@@ -21,6 +21,7 @@
 #include "desktop.h"
 #include "program.h"
 #include "top_level_watch.h"
+#include "window_layout.h"
 #include "window_steps.h"
 
 using namespace krivona::e2e;
@@ -31,14 +32,10 @@ namespace {
 constexpr qint64 kRunBudgetMs = 85'000;
 // How long any one condition may take to come true on a loaded machine.
 constexpr qint64 kConditionMs = 10'000;
-// How long the program may take to end once nothing holds it up. A sanitizer build scans the
-// whole heap for leaks after main returns (a quarter of a second here), and is given half a
-// second more for it.
-#ifdef KRIVONA_SANITIZED
-constexpr qint64 kEndMs = 1500;
-#else
-constexpr qint64 kEndMs = 1000;
-#endif
+// How long the program may take to end once nothing holds it up, on a machine loaded with other
+// tests and busy loops: long enough that only a program that does not end exceeds it. That the
+// queued work is not done is checked by what it would show, not by the time.
+constexpr qint64 kEndMs = 5000;
 
 // A window far larger than the screen: a rebuild at this size takes a good part of a second.
 constexpr QSize kHuge(8000, 8000);

@@ -16,18 +16,6 @@ namespace {
 constexpr int kPollMs = 25;
 }  // namespace
 
-QRect SizedWindow(const DesktopSetup& setup) {
-  return {0, 0, setup.screen.width(), setup.screen.height() - 30};
-}
-
-QImage Masked(QImage image, const QList<QRect>& covered) {
-  for (const QRect& r : covered)
-    for (int y = std::max(0, r.top()); y <= std::min(image.height() - 1, r.bottom()); ++y)
-      for (int x = std::max(0, r.left()); x <= std::min(image.width() - 1, r.right()); ++x)
-        image.setPixel(x, y, qRgb(255, 0, 255));
-  return image;
-}
-
 std::optional<QRect> StillOuterGeometry(XDisplay& display, xcb_window_t window, qint64 stillMs,
                                         QDeadlineTimer deadline) {
   std::optional<QRect> last = display.OuterGeometry(window);

@@ -21,14 +21,6 @@ namespace krivona::e2e {
 // Waiting for what a window shows and driving it, all from outside its process: the steps that
 // the end-to-end tests share.
 
-// The window's outer rectangle after the one-time sizing: the screen's width by its height
-// less 30 rows, at the top-left corner, all in device pixels.
-QRect SizedWindow(const DesktopSetup& setup);
-
-// The image with the covered rectangles painted over in one colour, for comparing what lies
-// outside them.
-QImage Masked(QImage image, const QList<QRect>& covered);
-
 // The window's outer rectangle once it has not changed for stillMs, or nothing when the
 // deadline passes first.
 std::optional<QRect> StillOuterGeometry(XDisplay& display, xcb_window_t window, qint64 stillMs,

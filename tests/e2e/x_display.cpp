@@ -5,6 +5,7 @@
 
 #include <xcb/xtest.h>
 
+#include <QTest>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -224,24 +225,37 @@ void XDisplay::ReleaseButton(int button) {
   FakeInput(XCB_BUTTON_RELEASE, static_cast<std::uint8_t>(button));
 }
 
-bool XDisplay::TypeKey(std::uint32_t keysym) {
+std::optional<std::uint8_t> XDisplay::Keycode(std::uint32_t keysym) {
   const xcb_setup_t* setup = xcb_get_setup(connection_);
   const int count = setup->max_keycode - setup->min_keycode + 1;
   Reply<xcb_get_keyboard_mapping_reply_t> mapping(xcb_get_keyboard_mapping_reply(
       connection_,
       xcb_get_keyboard_mapping(connection_, setup->min_keycode, static_cast<std::uint8_t>(count)),
       nullptr));
-  if (!mapping) return false;
+  if (!mapping) return std::nullopt;
   const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
   const int perKeycode = mapping->keysyms_per_keycode;
-  for (int code = 0; code < count; ++code) {
-    if (keysyms[code * perKeycode] != keysym) continue;
-    const auto keycode = static_cast<std::uint8_t>(setup->min_keycode + code);
-    FakeInput(XCB_KEY_PRESS, keycode);
-    FakeInput(XCB_KEY_RELEASE, keycode);
-    return true;
+  for (int code = 0; code < count; ++code)
+    if (keysyms[code * perKeycode] == keysym)
+      return static_cast<std::uint8_t>(setup->min_keycode + code);
+  return std::nullopt;
+}
+
+bool XDisplay::TypeKey(std::uint32_t keysym) {
+  return TypeChord({keysym});
+}
+
+bool XDisplay::TypeChord(std::initializer_list<std::uint32_t> keysyms) {
+  std::vector<std::uint8_t> keycodes;
+  for (const std::uint32_t keysym : keysyms) {
+    const std::optional<std::uint8_t> keycode = Keycode(keysym);
+    if (!keycode) return false;
+    keycodes.push_back(*keycode);
   }
-  return false;
+  for (const std::uint8_t keycode : keycodes) FakeInput(XCB_KEY_PRESS, keycode);
+  for (auto keycode = keycodes.rbegin(); keycode != keycodes.rend(); ++keycode)
+    FakeInput(XCB_KEY_RELEASE, *keycode);
+  return true;
 }
 
 void XDisplay::FocusWindow(xcb_window_t window) {
@@ -306,6 +320,51 @@ QImage XDisplay::GrabWindow(xcb_window_t window, const QRect& rect) {
     std::memcpy(line, data + y * rowBytes, static_cast<std::size_t>(rowBytes));
     for (int x = 0; x < rect.width(); ++x) line[x] |= 0xFF000000u;
   }
+  return image;
+}
+
+QImage XDisplay::ClipboardImage(QDeadlineTimer deadline, QString& error) {
+  // A window of our own receives the selection's data in one of its properties.
+  const xcb_window_t requestor = xcb_generate_id(connection_);
+  xcb_create_window(connection_, XCB_COPY_FROM_PARENT, requestor, screen_->root, 0, 0, 1, 1, 0,
+                    XCB_WINDOW_CLASS_INPUT_ONLY, screen_->root_visual, 0, nullptr);
+  const xcb_atom_t property = Atom("KRIVONA_PASTED");
+  const xcb_atom_t png = Atom("image/png");
+  xcb_convert_selection(connection_, requestor, Atom("CLIPBOARD"), png, property, XCB_CURRENT_TIME);
+  xcb_flush(connection_);
+  QImage image;
+  error = QStringLiteral("no answer from the clipboard's owner");
+  while (!deadline.hasExpired()) {
+    std::unique_ptr<xcb_generic_event_t, FreeReply> event(xcb_poll_for_event(connection_));
+    if (!event) {
+      QTest::qWait(10);
+      continue;
+    }
+    if ((event->response_type & 0x7f) != XCB_SELECTION_NOTIFY) continue;
+    const auto* notify = reinterpret_cast<xcb_selection_notify_event_t*>(event.get());
+    if (notify->requestor != requestor) continue;
+    if (notify->property == XCB_ATOM_NONE) {
+      error = QStringLiteral("the clipboard holds no image/png");
+      break;
+    }
+    // All of the property in one reply: the servers here take big requests.
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 1, requestor, property, XCB_GET_PROPERTY_TYPE_ANY, 0,
+                         xcb_get_maximum_request_length(connection_)),
+        nullptr));
+    if (!reply || reply->type != png || reply->bytes_after != 0) {
+      error = QStringLiteral("the clipboard's image came in pieces or as another type");
+      break;
+    }
+    const auto* data = static_cast<const uchar*>(xcb_get_property_value(reply.get()));
+    image.loadFromData(data, xcb_get_property_value_length(reply.get()), "PNG");
+    error =
+        image.isNull() ? QStringLiteral("the clipboard's image/png does not decode") : QString();
+    break;
+  }
+  xcb_destroy_window(connection_, requestor);
+  Sync();
   return image;
 }
 

@@ -6,11 +6,13 @@
 #include <xcb/xcb.h>
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QList>
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -71,6 +73,9 @@ class XDisplay {
   void ReleaseButton(int button);
   // Presses and releases the key that produces this keysym.
   bool TypeKey(std::uint32_t keysym);
+  // Presses the keys of these keysyms in their order and releases them in the opposite one, as
+  // a chord like Ctrl+C is typed.
+  bool TypeChord(std::initializer_list<std::uint32_t> keysyms);
   void FocusWindow(xcb_window_t window);
   // Asks the window manager to close the window (_NET_CLOSE_WINDOW), or, without one, sends
   // WM_DELETE_WINDOW as a window manager would.
@@ -86,11 +91,18 @@ class XDisplay {
   // The pixels of a rectangle of a window in its own coordinates, as opaque RGB.
   QImage GrabWindow(xcb_window_t window, const QRect& rect);
 
+  // The image that the owner of the CLIPBOARD selection gives as image/png, asked for as any
+  // program that pastes does; a null image, with the reason in `error`, when there is none in
+  // time.
+  QImage ClipboardImage(QDeadlineTimer deadline, QString& error);
+
  private:
   XDisplay(xcb_connection_t* connection, xcb_screen_t* screen);
   xcb_atom_t Atom(const char* name);
   std::vector<std::uint8_t> Property(xcb_window_t window, xcb_atom_t property);
   void FakeInput(std::uint8_t type, std::uint8_t detail, QPoint position = {});
+  // The key that produces this keysym unshifted.
+  std::optional<std::uint8_t> Keycode(std::uint32_t keysym);
   void Sync();
 
   xcb_connection_t* connection_ = nullptr;

@@ -56,8 +56,11 @@ class FormTest : public QObject {
     QCOMPARE(shown.H(), kH);
     QVERIFY2(form.width() < kW && form.height() < kH, "the frame must count in W and H");
     QCOMPARE(form.windowTitle(), QStringLiteral("Построение касательной"));
-    QVERIFY(shown.Get<QCheckBox>("CheckBox1")->isChecked());
-    QVERIFY(!shown.Get<QCheckBox>("CheckBox1")->isVisible());
+    QVERIFY(form.State().Sized);
+    // The hidden box is one of the components, and no one reaches it.
+    const auto* hidden = shown.Get<QCheckBox>("CheckBox1");
+    QVERIFY(!hidden->isVisible());
+    QCOMPARE(hidden->focusPolicy(), Qt::NoFocus);
     QVERIFY(shown.Get<QCheckBox>("CheckBox2")->isChecked());
     QCOMPARE(shown.ComboBox1()->currentText(), QStringLiteral("Парабола"));
     QCOMPARE(shown.TrackBar1()->value(), 50);
@@ -179,7 +182,7 @@ class FormTest : public QObject {
     ShowSnapshotAndBackground(shown);
     QCOMPARE(FirstDifference(shown.Picture(), rebuilt), QString());
     QCOMPARE(shown.Label("Label1")->text(), QStringLiteral("200"));
-    QCOMPARE(shown.Get<QCheckBox>("CheckBox1")->isChecked(), true);
+    QVERIFY(shown.form->State().Sized);
     // The logarithm ignores the period; a new scale draws another picture.
     if (trigger == "scale") QVERIFY(!FirstDifference(rebuilt, bare).isEmpty());
     if (trigger == "period") QCOMPARE(FirstDifference(rebuilt, bare), QString());

@@ -311,29 +311,16 @@ class MotionTest : public QObject {
     const Coord animX = restart + 1;
     QCOMPARE(shown.Readout(), X0Text(kParabola, animX));
 
-    // Put down from code: the others rise and no handler runs.
-    shown.Button("SpeedButton2")->SetDown(true);
-    QCOMPARE(shown.DownButton(), QStringLiteral("SpeedButton2"));
-    QVERIFY(shown.Timer1()->Enabled());
-    shown.Tick();  // no button gives a direction: the point stays
-    QCOMPARE(shown.Readout(), X0Text(kParabola, animX));
-    QCOMPARE(Differs(shown.Shown(), shown.BackgroundWithTangentAt(animX)), QString());
-    shown.Button("SpeedButton1")->SetDown(true);
-    QCOMPARE(shown.DownButton(), QStringLiteral("SpeedButton1"));
-    shown.Tick();  // backward from where it was: no handler moved it
-    QCOMPARE(shown.Readout(), X0Text(kParabola, animX - 1));
-    shown.Button("SpeedButton2")->SetDown(true);
-
-    // The pause button clicked while down: it stays down and its handler stops the timer.
+    // The pause button goes down and its handler stops the timer; clicked again while down it
+    // stays down. The motion keeps its last tangent on the picture and in the readout.
     const QImage paused = shown.Shown().copy();
-    shown.Click("SpeedButton2");
-    QCOMPARE(shown.DownButton(), QStringLiteral("SpeedButton2"));
-    QVERIFY(!shown.Timer1()->Enabled());
-    QCOMPARE(Differs(shown.Shown(), paused), QString());
-    QCOMPARE(shown.Readout(), X0Text(kParabola, animX - 1));
-    shown.Click("SpeedButton2");
-    QCOMPARE(shown.DownButton(), QStringLiteral("SpeedButton2"));
-    QVERIFY(!shown.Timer1()->Enabled());
+    for (int click = 0; click < 2; ++click) {
+      shown.Click("SpeedButton2");
+      QCOMPARE(shown.DownButton(), QStringLiteral("SpeedButton2"));
+      QVERIFY(!shown.Timer1()->Enabled());
+      QCOMPARE(Differs(shown.Shown(), paused), QString());
+      QCOMPARE(shown.Readout(), X0Text(kParabola, animX));
+    }
 
     shown.Click("SpeedButton1");
     QCOMPARE(shown.DownButton(), QStringLiteral("SpeedButton1"));
