@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
-#include <algorithm>
 #include <optional>
 
 namespace krivona::e2e {

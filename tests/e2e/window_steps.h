@@ -7,13 +7,11 @@
 
 #include <QDeadlineTimer>
 #include <QImage>
-#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <optional>
 
-#include "desktop.h"
 #include "x_display.h"
 
 namespace krivona::e2e {
