@@ -11,6 +11,7 @@
 #include "platform_start.h"
 #include "program_end.h"
 #include "qt_translation.h"
+#include "scale_factor_check.h"
 #include "termination_signals.h"
 #include "window_icon_property.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
   // Before the application object: --help and --version need no display.
   const krivona::CommandLine commandLine = krivona::ReadCommandLine(argc, argv);
   if (commandLine.exitStatus) return krivona::Answer(commandLine);
+  krivona::RefuseUnusableScaleFactors(commandLine.program);
   krivona::PlatformStartWatch platformStart(krivona::RequestPlatform(commandLine));
   // The drawing counts device pixels, so a fractional scale factor must stay what it is.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(

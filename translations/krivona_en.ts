@@ -176,10 +176,6 @@
 <context>
     <name>krivona::TForm1</name>
     <message>
-        <source>Krivona</source>
-        <translation>Krivona</translation>
-    </message>
-    <message>
         <source>Krivona: the tangent line to a graph</source>
         <translation>Krivona: the tangent line to a graph</translation>
     </message>

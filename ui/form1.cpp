@@ -82,9 +82,8 @@ SpeedButton* DirectionButton(QWidget* parent, const QString& name, const QImage&
   return button;
 }
 
-// The credit line of the bottom-left label: a short one at start, the full one once the window
-// is active.
-const char* const kStoredCredit = QT_TRANSLATE_NOOP("krivona::TForm1", "Krivona");
+// The credit line of the bottom-left label, shown from the start: a window that is never
+// activated (a Wayland compositor may never activate it) shows it as well.
 const char* const kCredit =
     QT_TRANSLATE_NOOP("krivona::TForm1", "Krivona: the tangent line to a graph");
 
@@ -133,7 +132,7 @@ void TForm1::CreateComponents(LayerCopies copies) {
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->SetInterval(50);
 
-  Label4 = AutoSizeLabel(this, QStringLiteral("Label4"), {2, 523}, tr(kStoredCredit),
+  Label4 = AutoSizeLabel(this, QStringLiteral("Label4"), {2, 523}, tr(kCredit),
                          PixelFont(QStringLiteral("Comic Sans MS"), 11));
 
   Panel1 = RaisedPanel(this, QStringLiteral("Panel1"), {1, 1, 168, 96});
@@ -215,10 +214,10 @@ void TForm1::ConnectHandlers() {
   connect(Timer1, &Timer::OnTimer, Image1, &ImageView::Rest);
 }
 
-// Read from the client size and the frame that the platform reports now, never from the frame
-// that Qt cached at the last move: that one may come from a half-built frame.
+// Never from the frame that Qt cached at the last move: that one may come from a half-built
+// frame.
 QSize TForm1::OuterSize() const {
-  return OuterDeviceSize(size(), CurrentFrame(*this), devicePixelRatioF());
+  return frameSizing_->OuterSize();
 }
 int TForm1::W() const {
   return OuterSize().width();

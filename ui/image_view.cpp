@@ -78,9 +78,11 @@ void ImageView::paintEvent(QPaintEvent* event) {
   changedBounds_ = QRect();
   QPainter painter(this);
   // Undo the painter's scaling to device pixels so the picture is copied pixel for pixel, not
-  // resampled; Qt treats the product of the two scales as no scale at all.
+  // resampled; Qt treats the product of the two scales as no scale at all. Qt's painter does
+  // not scale down: below a ratio of 1 it draws logical pixels as device pixels.
   const qreal dpr = devicePixelRatioF();
-  painter.setTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+  const qreal scale = std::max(qreal(1), dpr);
+  painter.setTransform(QTransform::fromScale(1 / scale, 1 / scale));
   const Bitmap* surface = Picture();
   const QRect picture = surface ? QRect(QPoint(0, 0), surface->Size()) : QRect();
   const QColor window = palette().color(QPalette::Window);

@@ -8,7 +8,8 @@
 namespace krivona::e2e {
 
 Program::Program(Desktop& desktop, const QString& executable, const QStringList& arguments,
-                 bool displayVariable, const QStringList& settings)
+                 bool displayVariable, const QStringList& settings,
+                 QProcess::ProcessChannelMode channels)
     : desktop_(desktop) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name :
@@ -25,8 +26,8 @@ Program::Program(Desktop& desktop, const QString& executable, const QStringList&
   for (const QString& setting : settings)
     environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
   process_.setProcessEnvironment(environment);
-  // Its messages (and a sanitizer's reports) go to the test's log.
-  process_.setProcessChannelMode(QProcess::ForwardedChannels);
+  // Its messages (and a sanitizer's reports) go to the test's log unless the test reads them.
+  process_.setProcessChannelMode(channels);
   Desktop::PrepareChild(process_);
   process_.start(executable, arguments);
 }

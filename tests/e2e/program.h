@@ -6,6 +6,7 @@
 #include <xcb/xcb.h>
 
 #include <QDeadlineTimer>
+#include <QMap>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -23,8 +24,11 @@ namespace krivona::e2e {
 // set over the rest.
 class Program {
  public:
+  // extra: more environment variables, set after the others; channels: where its output goes
+  // (the test's log, normally).
   Program(Desktop& desktop, const QString& executable, const QStringList& arguments = {},
-          bool displayVariable = true, const QStringList& settings = {});
+          bool displayVariable = true, const QStringList& settings = {},
+          QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels);
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

@@ -50,9 +50,9 @@ struct DesktopRow {
 };
 
 const DesktopRow kDesktops[] = {
-    {"openbox 1280x1024", {{1280, 1024}, true, 1}, true},
-    {"bare 1280x1024", {{1280, 1024}, false, 1}, false},
-    {"bare 2560x2048 scale 2", {{2560, 2048}, false, 2}, false},
+    {"openbox 1280x1024", {{1280, 1024}, "openbox", 1}, true},
+    {"bare 1280x1024", {{1280, 1024}, nullptr, 1}, false},
+    {"bare 2560x2048 scale 2", {{2560, 2048}, nullptr, 2}, false},
 };
 
 int CountPixels(const QImage& image, const QRect& area, QRgb color) {
@@ -120,6 +120,8 @@ class TestEndToEnd : public QObject {
   void motion();
   void close_data();
   void close();
+  void refusedScaleFactors_data();
+  void refusedScaleFactors();
 
  private:
   static void DesktopRows();
@@ -275,7 +277,7 @@ void TestEndToEnd::pictures() {
   QRect client;
   QString error = BringSettled(session, client);
   QVERIFY2(error.isEmpty(), qPrintable(error));
-  const int f = session->desktop->Setup().scaleFactor;
+  const auto f = static_cast<int>(session->desktop->Setup().scaleFactor);
   const QRect outer = SizedWindow(session->desktop->Setup());
   const PlotParams params{outer.width(), outer.height(), 50, 100};
   const QList<QRect> controls = Controls(f, client.size(), false);
@@ -319,7 +321,7 @@ void TestEndToEnd::panelsAndSine() {
   QRect client;
   QString error = BringSettled(session, client);
   QVERIFY2(error.isEmpty(), qPrintable(error));
-  const int f = session->desktop->Setup().scaleFactor;
+  const auto f = static_cast<int>(session->desktop->Setup().scaleFactor);
   const QRect outer = SizedWindow(session->desktop->Setup());
   XDisplay& display = session->desktop->Display();
   const QImage panelBefore = display.Grab(client).copy(Panel2(f));
@@ -381,7 +383,7 @@ void TestEndToEnd::motion() {
   QRect client;
   QString error = BringSettled(session, client);
   QVERIFY2(error.isEmpty(), qPrintable(error));
-  const int f = session->desktop->Setup().scaleFactor;
+  const auto f = static_cast<int>(session->desktop->Setup().scaleFactor);
 
   error = StartMotion(session->desktop->Display(), client, Within(2 * kConditionMs));
   QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -426,6 +428,49 @@ void TestEndToEnd::close() {
   qInfo("the program ended %lld ms after the close request", took);
   QVERIFY2(took < 1000, qPrintable(QStringLiteral("the program took %1 ms to end").arg(took)));
   session->program.reset();
+}
+
+void TestEndToEnd::refusedScaleFactors_data() {
+  QTest::addColumn<QString>("variable");
+  QTest::addColumn<QString>("value");
+  for (const char* factor : {"0", "-1", "inf", "nan", "1e9"})
+    QTest::addRow("QT_SCALE_FACTOR=%s", factor) << QStringLiteral("QT_SCALE_FACTOR") << factor;
+  QTest::newRow("QT_FONT_DPI=10000") << QStringLiteral("QT_FONT_DPI") << QStringLiteral("10000");
+}
+
+// A scale factor that cannot work is refused with one line on standard error, and the window
+// comes up sized and drawn at factor 1.
+void TestEndToEnd::refusedScaleFactors() {
+  QFETCH(QString, variable);
+  QFETCH(QString, value);
+  const DesktopSetup& setup = kDesktops[1].setup;
+  QString error;
+  const std::unique_ptr<Desktop> desktop = Desktop::Start(setup, Within(kConditionMs), error);
+  QVERIFY2(desktop, qPrintable(error));
+  Program program(*desktop, QStringLiteral(KRIVONA_EXECUTABLE), {}, true,
+                  {variable + QLatin1Char('=') + value}, QProcess::ForwardedOutputChannel);
+  const auto window = program.WaitForWindow(Within(kConditionMs));
+  QVERIFY2(window, "the program showed no window");
+  QRect client;
+  error =
+      SettleWindow(desktop->Display(), *window, SizedWindow(setup), Within(kConditionMs), client);
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  const PlotParams params{client.width(), client.height(), 50, 100};
+  const ExpectedPicture expected(TFunctionKind::fkParabola, params, client.size());
+  const QImage want = Masked(expected.Image(), Controls(1, client.size(), false));
+  QImage shown;
+  for (QDeadlineTimer deadline = Within(kConditionMs); !deadline.hasExpired();
+       QTest::qWait(kPollMs)) {
+    shown = Masked(desktop->Display().Grab(client), Controls(1, client.size(), false));
+    if (shown == want) break;
+  }
+  error = testing::FirstDifference(shown, want);
+  QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("start-up picture: ") + error));
+  QCOMPARE(program.Process().state(), QProcess::Running);
+  const QStringList lines = QString::fromLocal8Bit(program.Process().readAllStandardError())
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  QCOMPARE(lines.filter(QStringLiteral("%1=%2 is refused").arg(variable, value)).size(), 1);
+  QVERIFY2(lines.filter(QStringLiteral("runtime error")).isEmpty(), qPrintable(lines.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)

@@ -36,8 +36,8 @@ struct DesktopRow {
   DesktopSetup setup;
 };
 const DesktopRow kDesktops[] = {
-    {"openbox", {{1024, 768}, true, 1}},
-    {"bare", {{1024, 768}, false, 1}},
+    {"openbox", {{1024, 768}, "openbox", 1}},
+    {"bare", {{1024, 768}, nullptr, 1}},
 };
 
 struct LanguageRow {

@@ -95,6 +95,19 @@ xcb_window_t XDisplay::WindowManagerWindow() {
   return check.size() >= 4 ? Cardinal(check, 0) : 0;
 }
 
+bool XDisplay::RootRedirected() {
+  Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+      connection_, xcb_get_window_attributes(connection_, screen_->root), nullptr));
+  return attributes && (attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
+}
+
+void XDisplay::SetResources(const QByteArray& resources) {
+  xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, screen_->root, XCB_ATOM_RESOURCE_MANAGER,
+                      XCB_ATOM_STRING, 8, static_cast<std::uint32_t>(resources.size()),
+                      resources.constData());
+  Sync();
+}
+
 std::optional<xcb_window_t> XDisplay::ClientWindowOf(std::int64_t pid) {
   const xcb_atom_t pidAtom = Atom("_NET_WM_PID");
   std::vector<xcb_window_t> pending{screen_->root};
@@ -160,16 +173,34 @@ std::optional<QRect> XDisplay::ClientGeometry(xcb_window_t window) {
   return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
 }
 
+std::optional<QRect> XDisplay::BorderGeometry(xcb_window_t window) {
+  Reply<xcb_get_geometry_reply_t> geometry(
+      xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+  const std::optional<QRect> inside = ClientGeometry(window);
+  if (!geometry || !inside) return std::nullopt;
+  const int border = geometry->border_width;
+  return inside->adjusted(-border, -border, border, border);
+}
+
 std::optional<QRect> XDisplay::OuterGeometry(xcb_window_t window) {
   const std::optional<QRect> client = ClientGeometry(window);
   if (!client) return std::nullopt;
   const std::vector<std::uint8_t> extents = Property(window, Atom("_NET_FRAME_EXTENTS"));
-  if (extents.size() < 16) return client;
+  if (extents.size() < 16) return BorderGeometry(TopLevelAncestor(window));
   const auto left = static_cast<int>(Cardinal(extents, 0));
   const auto right = static_cast<int>(Cardinal(extents, 1));
   const auto top = static_cast<int>(Cardinal(extents, 2));
   const auto bottom = static_cast<int>(Cardinal(extents, 3));
   return client->adjusted(-left, -top, right, bottom);
+}
+
+xcb_window_t XDisplay::TopLevelAncestor(xcb_window_t window) {
+  for (;;) {
+    Reply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
+    if (!tree || tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE) return window;
+    window = tree->parent;
+  }
 }
 
 void XDisplay::FakeInput(std::uint8_t type, std::uint8_t detail, QPoint position) {
@@ -268,23 +299,26 @@ void XDisplay::DestroyWindow(xcb_window_t window) {
 }
 
 QImage XDisplay::Grab(const QRect& rootRect) {
-  Reply<xcb_get_image_reply_t> reply(
-      xcb_get_image_reply(connection_,
-                          xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, screen_->root,
-                                        static_cast<std::int16_t>(rootRect.x()),
-                                        static_cast<std::int16_t>(rootRect.y()),
-                                        static_cast<std::uint16_t>(rootRect.width()),
-                                        static_cast<std::uint16_t>(rootRect.height()), ~0u),
-                          nullptr));
+  return GrabWindow(screen_->root, rootRect);
+}
+
+QImage XDisplay::GrabWindow(xcb_window_t window, const QRect& rect) {
+  Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(
+      connection_,
+      xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window,
+                    static_cast<std::int16_t>(rect.x()), static_cast<std::int16_t>(rect.y()),
+                    static_cast<std::uint16_t>(rect.width()),
+                    static_cast<std::uint16_t>(rect.height()), ~0u),
+      nullptr));
   // The servers started here have depth 24, stored as 32 bits per pixel.
-  const qsizetype rowBytes = qsizetype{rootRect.width()} * 4;
-  if (!reply || xcb_get_image_data_length(reply.get()) < rowBytes * rootRect.height()) return {};
-  QImage image(rootRect.size(), QImage::Format_RGB32);
+  const qsizetype rowBytes = qsizetype{rect.width()} * 4;
+  if (!reply || xcb_get_image_data_length(reply.get()) < rowBytes * rect.height()) return {};
+  QImage image(rect.size(), QImage::Format_RGB32);
   const std::uint8_t* data = xcb_get_image_data(reply.get());
-  for (int y = 0; y < rootRect.height(); ++y) {
+  for (int y = 0; y < rect.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     std::memcpy(line, data + y * rowBytes, static_cast<std::size_t>(rowBytes));
-    for (int x = 0; x < rootRect.width(); ++x) line[x] |= 0xFF000000u;
+    for (int x = 0; x < rect.width(); ++x) line[x] |= 0xFF000000u;
   }
   return image;
 }
