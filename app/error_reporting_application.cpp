@@ -22,7 +22,7 @@ bool ErrorReportingApplication::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& error) {
     ShowErrorBox(QString::fromLocal8Bit(error.what()));
   } catch (...) {
-    ShowErrorBox(QStringLiteral("Unknown error"));
+    ShowErrorBox(QCoreApplication::translate("ErrorBox", "Неизвестная ошибка"));
   }
   return false;
 }

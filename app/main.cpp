@@ -11,6 +11,7 @@
 #include "platform_start.h"
 #include "program_end.h"
 #include "qt_translation.h"
+#include "scale_factor_check.h"
 #include "termination_signals.h"
 #include "window_icon_property.h"
 
@@ -18,13 +19,14 @@ int main(int argc, char* argv[]) {
   // Before the application object: --help and --version need no display.
   const krivona::CommandLine commandLine = krivona::ReadCommandLine(argc, argv);
   if (commandLine.exitStatus) return krivona::Answer(commandLine);
+  krivona::RefuseUnusableScaleFactors(commandLine.program);
   krivona::PlatformStartWatch platformStart(krivona::RequestPlatform(commandLine));
   // The drawing counts device pixels, so a fractional scale factor must stay what it is.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   krivona::ErrorReportingApplication application(argc, argv);
   platformStart.Started();
-  krivona::InstallQtTranslation(application, krivona::QtTranslationsDirectory());
+  krivona::InstallTranslations(application);
   krivona::ApplyDesktopIdentity(application);
   krivona::InstallFonts();
   // Before the window: a signal during its construction waits for the message loop.

@@ -4,24 +4,88 @@
 #include "qt_translation.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
+#include <algorithm>
 
 namespace krivona {
 
-bool InstallQtTranslation(QCoreApplication& application, const QString& directory) {
-  // The program speaks Russian whatever the desktop's locale, so Qt's strings follow suit.
+namespace {
+
+const QString kCataloguePrefix = QStringLiteral("krivona_");
+
+// "en_US" and "en-US" name the same language; catalogues use the underscore.
+QString Normalized(QString language) {
+  return language.replace(u'-', u'_').toLower();
+}
+
+bool Install(QCoreApplication& application, const QString& file, const QString& folder) {
   auto* translator = new QTranslator(&application);
-  if (!translator->load(QStringLiteral("qtbase_ru"), directory) ||
-      !QCoreApplication::installTranslator(translator)) {
+  if (!translator->load(file, folder) || !QCoreApplication::installTranslator(translator)) {
     delete translator;
     return false;
   }
   return true;
 }
 
+}  // namespace
+
+QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& catalogueLanguages) {
+  const QString source = QString::fromLatin1(kSourceLanguage);
+  for (const QString& wanted : uiLanguages) {
+    for (QString form = Normalized(wanted); !form.isEmpty();
+         form.truncate(std::max<qsizetype>(form.lastIndexOf(u'_'), 0))) {
+      if (form == source) return source;
+      for (const QString& catalogue : catalogueLanguages)
+        if (Normalized(catalogue) == form) return catalogue;
+    }
+  }
+  return source;
+}
+
+QStringList CatalogueLanguages(const QStringList& folders) {
+  QStringList languages;
+  for (const QString& folder : folders)
+    for (const QString& file :
+         QDir(folder).entryList({kCataloguePrefix + QStringLiteral("*.qm")}, QDir::Files)) {
+      const QString language = file.mid(kCataloguePrefix.size()).chopped(3);
+      if (!languages.contains(language)) languages << language;
+    }
+  return languages;
+}
+
+QStringList CatalogueFolders() {
+  const QDir program(QCoreApplication::applicationDirPath());
+  return {QDir::cleanPath(program.filePath(QStringLiteral(KRIVONA_INSTALLED_CATALOGUES))),
+          QDir::cleanPath(program.filePath(QStringLiteral(KRIVONA_BUILT_CATALOGUES)))};
+}
+
+bool InstallQtTranslation(QCoreApplication& application, const QString& language,
+                          const QString& folder) {
+  return Install(application, QStringLiteral("qtbase_") + language, folder);
+}
+
 QString QtTranslationsDirectory() {
   return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+QString InstallTranslations(QCoreApplication& application, const QStringList& uiLanguages,
+                            const QStringList& catalogueFolders, const QString& qtFolder) {
+  const QString language = ChooseLanguage(uiLanguages, CatalogueLanguages(catalogueFolders));
+  if (language != QString::fromLatin1(kSourceLanguage))
+    for (const QString& folder : catalogueFolders)
+      if (Install(application, kCataloguePrefix + language, folder)) break;
+  // Qt's own strings are written in English.
+  if (Normalized(language).section(u'_', 0, 0) != QStringLiteral("en"))
+    InstallQtTranslation(application, language, qtFolder);
+  return language;
+}
+
+QString InstallTranslations(QCoreApplication& application) {
+  return InstallTranslations(application, QLocale::system().uiLanguages(), CatalogueFolders(),
+                             QtTranslationsDirectory());
 }
 
 }  // namespace krivona

@@ -4,17 +4,47 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QCoreApplication;
 
 namespace krivona {
 
-// Loads Qt's own Russian strings (message box buttons, context menus) from qtbase_ru.qm in
-// `directory` and installs them in `application`. Returns false, leaving Qt's English strings,
-// when the file is missing or unreadable.
-bool InstallQtTranslation(QCoreApplication& application, const QString& directory);
+// The window's texts are written in Russian, which every user gets whose languages have no
+// catalogue; a catalogue krivona_<language>.qm gives them in another language. Qt's own strings
+// (message box buttons, the file dialog, context menus) follow the window's language.
+
+// The language of the source texts.
+inline constexpr char kSourceLanguage[] = "ru";
+
+// The first of the user's languages (most preferred first, as QLocale::uiLanguages() gives them,
+// "en-US" or "en_US") that is the source language or has a catalogue among
+// `catalogueLanguages` ("en", "pt_BR"), trying each language's shorter forms before the next
+// language ("en-Latn-US", "en-Latn", "en"). The source language when none is; "C" is none.
+QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& catalogueLanguages);
+
+// The languages of the program's catalogues in these folders.
+QStringList CatalogueLanguages(const QStringList& folders);
+
+// Where the program looks for its catalogues: under its share folder beside the installed
+// program, and beside the program in the build tree.
+QStringList CatalogueFolders();
+
+// Loads Qt's own strings in `language` from qtbase_<language>.qm in `folder` and installs them
+// in `application`. Returns false, leaving Qt's English strings, when the file is missing or
+// unreadable.
+bool InstallQtTranslation(QCoreApplication& application, const QString& language,
+                          const QString& folder);
 
 // Where the distribution keeps Qt's translations.
 QString QtTranslationsDirectory();
+
+// Chooses the language for `uiLanguages` among the catalogues in `catalogueFolders`, installs
+// its catalogue and Qt's strings in that language (from `qtFolder`; none for English, Qt's own),
+// and returns the language.
+QString InstallTranslations(QCoreApplication& application, const QStringList& uiLanguages,
+                            const QStringList& catalogueFolders, const QString& qtFolder);
+// The same for the user's languages, the program's folders and the distribution's Qt.
+QString InstallTranslations(QCoreApplication& application);
 
 }  // namespace krivona

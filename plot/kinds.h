@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QtGlobal>
 #include <optional>
 
 #include "canvas.h"
@@ -20,8 +21,10 @@ namespace krivona {
 // and the benchmarks read it from there and make no choice by kind of their own.
 struct KindTraits {
   TFunctionKind kind = TFunctionKind::fkParabola;
-  const char* itemText = "";  // the pick list's item, UTF-8
-  const char* name = "";      // ASCII, in the benchmarks' names
+  // The pick list's item, UTF-8, marked with QT_TRANSLATE_NOOP in the context kItemTextContext
+  // and translated where the list is filled.
+  const char* itemText = "";
+  const char* name = "";  // ASCII, in the benchmarks' names
   const CoordinateFrame* frame = nullptr;
   bool showsPeriod = false;  // the period slider applies
   HasPointAt hasPoint = nullptr;
@@ -30,6 +33,9 @@ struct KindTraits {
   // Nothing where the kind's guard stops the construction.
   TangentRowsAt tangentRows = nullptr;
 };
+
+// The catalogues' context of the kinds' item texts.
+inline constexpr char kItemTextContext[] = "KindTraits";
 
 const KindTraits& TraitsOf(TFunctionKind kind);
 

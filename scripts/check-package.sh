@@ -32,7 +32,8 @@ lintian --fail-on error --info --display-info "$deb"
 
 echo "== cmake --install into a fresh prefix"
 cmake --install build --prefix "$prefix" >/dev/null
-for dir in bin share/applications share/icons/hicolor share/metainfo share/man/man1; do
+for dir in bin share/applications share/icons/hicolor share/metainfo share/man/man1 \
+  share/krivona/translations; do
   if [[ ! -d $prefix/$dir ]] || [[ -z $(ls -A "$prefix/$dir") ]]; then
     echo "check-package.sh: cmake --install left $dir empty" >&2
     exit 1

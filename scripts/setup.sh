@@ -3,9 +3,26 @@
 # Copyright 2026 Krivona developers
 
 # Installs the Debian 12 packages that building, testing and running the program need.
-# Extra package names given as arguments are installed too (scripts/screenshot.sh uses this).
+# Extra package names given as arguments are installed too (scripts/screenshot.sh uses this);
+# --desktops adds the window managers and the compositor that the end-to-end test of many
+# desktops starts the program under (scripts/test.sh asks for them).
 # When everything is present it only asks dpkg and returns at once.
 set -euo pipefail
+
+desktops=(
+  xfwm4 metacity mutter icewm fluxbox jwm wmaker fvwm twm  # window managers on Xvfb
+  kwin-x11 kwin-style-breeze       # KWin and the decoration it draws its frames with
+  dbus                             # the session bus that the desktops' own managers need
+  weston xwayland                  # a Wayland compositor with its X server
+)
+extra=()
+for argument in "$@"; do
+  if [[ $argument == --desktops ]]; then
+    extra+=("${desktops[@]}")
+  else
+    extra+=("$argument")
+  fi
+done
 
 packages=(
   build-essential cmake            # compiler, CMake, CTest
@@ -18,9 +35,12 @@ packages=(
   x11-xkb-utils xkb-data           # the virtual screen's keyboard map
   openbox                          # the window manager of the end-to-end test
   pkg-config libxcb1-dev libxcb-xtest0-dev  # the end-to-end test's view of the X server
+  dbus dbus-daemon at-spi2-core    # the buses on which tests read the window as a reader does
+  python3-pyatspi xdotool x11-utils  # the AT-SPI client of tests/atspi and its helpers
+  qt6-tools-dev qt6-l10n-tools     # Qt's LinguistTools: lrelease builds the window's catalogues
   qt6-translations-l10n            # Qt's own strings in Russian
   desktop-file-utils appstream lintian  # checks of the package and its data files
-  "$@"
+  ${extra[@]+"${extra[@]}"}
 )
 
 missing=()

@@ -4,20 +4,24 @@
 
 # Builds and runs every test three times: a g++ Debug build (build/debug, benchmarks included), a
 # g++ build with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer (build/asan), and a
-# clang Debug build (build/clang). Warnings are errors in all three.
+# clang Debug build (build/clang). Warnings are errors in all three. The Debug build also runs
+# the program's many starts under every window manager (the tests labelled "desktops"), after its
+# other tests, because they keep every core busy.
 # Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 root=$(pwd)
 jobs=$(nproc)
 
-bash scripts/setup.sh
+bash scripts/setup.sh --desktops
 
 echo "== Debug build (build/debug)"
 cmake -S . -B build/debug -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debug -DKRIVONA_WERROR=ON \
-  -DKRIVONA_SANITIZE=OFF -DKRIVONA_BENCHMARKS=ON
+  -DKRIVONA_SANITIZE=OFF -DKRIVONA_BENCHMARKS=ON -DKRIVONA_DESKTOP_MATRIX=ON
 cmake --build build/debug -j"$jobs"
-ctest --test-dir build/debug --output-on-failure --no-tests=error -j"$jobs"
+ctest --test-dir build/debug --output-on-failure --no-tests=error -j"$jobs" -LE desktops
+echo "== Many starts under many desktops (build/debug)"
+ctest --test-dir build/debug --output-on-failure --no-tests=error -j"$jobs" -L desktops
 
 # Benchmarks are not tests: each one runs once, briefly, so that it keeps building and running.
 echo "== Benchmarks, one short run each"

@@ -35,6 +35,11 @@ QSize ClientSizeFor(QSize outerDevice, QMargins frame, qreal dpr) {
   return outer.shrunkBy(frame);
 }
 
+QRect ClientRequestFor(const QRect& wanted, const QRect& from, const QRect& outer,
+                       const QMargins& frame) {
+  return {from.topLeft() + (wanted.topLeft() - outer.topLeft()), wanted.size().shrunkBy(frame)};
+}
+
 namespace {
 
 // Rounded outward, so that every pixel the rectangle touches is included.

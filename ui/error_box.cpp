@@ -3,12 +3,14 @@
 
 #include "error_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace krivona {
 
 void ShowErrorBox(const QString& message) {
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Кривона"), message, QMessageBox::Ok);
+  QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("ErrorBox", "Кривона"),
+                  message, QMessageBox::Ok);
   box.exec();
 }
 

@@ -8,7 +8,7 @@
 namespace krivona {
 
 // Shows an error's message in a modal box with an OK button and the error icon, captioned with
-// the program's title "Кривона", and returns when the user has closed it.
+// the program's name in the window's language, and returns when the user has closed it.
 void ShowErrorBox(const QString& message);
 
 }  // namespace krivona

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -17,6 +18,7 @@
 
 #include "accessibility.h"
 #include "device_pixels.h"
+#include "drawing_export.h"
 #include "error_box.h"
 #include "frame_sizing.h"
 #include "glyphs.h"
@@ -80,17 +82,18 @@ SpeedButton* DirectionButton(QWidget* parent, const QString& name, const QImage&
   return button;
 }
 
-// The credit line of the bottom-left label: a short one at start, the full one once the window
-// is active.
-const char* const kStoredCredit = "Krivona";
-const char* const kCredit = "Krivona: the tangent line to a graph";
+// The credit line of the bottom-left label, shown from the start: a window that is never
+// activated (a Wayland compositor may never activate it) shows it as well.
+const char* const kCredit =
+    QT_TRANSLATE_NOOP("krivona::TForm1", "Krivona: the tangent line to a graph");
 
 }  // namespace
 
 TForm1::TForm1(QWidget* parent, LayerCopies copies, CoalescedCall::Mode rebuilds)
     : QWidget(parent) {
+  InstallAccessibleFaces();
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Построение касательной"));
+  setWindowTitle(tr("Построение касательной"));
   setFont(PixelFont(QStringLiteral("Tahoma"), 11));
   move(kPlace);
   resize(660, 544);
@@ -98,6 +101,9 @@ TForm1::TForm1(QWidget* parent, LayerCopies copies, CoalescedCall::Mode rebuilds
   rebuild_ = new CoalescedCall(std::bind(&TForm1::RunCreationEvent, this), rebuilds, this);
   rebuild_->setObjectName(QStringLiteral("Rebuild"));
   ConnectHandlers();
+  new DrawingExport(*this, *Image1, [this] {
+    return DrawingFileName(ComboBox1->currentText(), TrackBar1->value());
+  });
   DescribeControls(*this);
   // The native window exists before the creation handler runs, so W and H include the frame
   // as far as it is known.
@@ -126,7 +132,7 @@ void TForm1::CreateComponents(LayerCopies copies) {
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->SetInterval(50);
 
-  Label4 = AutoSizeLabel(this, QStringLiteral("Label4"), {2, 523}, QString::fromUtf8(kStoredCredit),
+  Label4 = AutoSizeLabel(this, QStringLiteral("Label4"), {2, 523}, tr(kCredit),
                          PixelFont(QStringLiteral("Comic Sans MS"), 11));
 
   Panel1 = RaisedPanel(this, QStringLiteral("Panel1"), {1, 1, 168, 96});
@@ -137,7 +143,8 @@ void TForm1::CreateComponents(LayerCopies copies) {
   ComboBox1->setGeometry(8, 51, 150, 26);
   ComboBox1->setFont(PixelFont(QStringLiteral("Tahoma"), 15, true));
   for (int index = 0; index < KindCount(); ++index)
-    ComboBox1->addItem(QString::fromUtf8(TraitsOf(*KindFromIndex(index)).itemText));
+    ComboBox1->addItem(
+        QCoreApplication::translate(kItemTextContext, TraitsOf(*KindFromIndex(index)).itemText));
   ComboBox1->setCurrentIndex(0);
 
   CheckBox1 = new QCheckBox(this);
@@ -161,11 +168,11 @@ void TForm1::CreateComponents(LayerCopies copies) {
   SpinButton1 = new SpinButton(Panel2);
   SpinButton1->setObjectName(QStringLiteral("SpinButton1"));
   SpinButton1->setGeometry(77, 44, 15, 25);
-  Label2 = AutoSizeLabel(Panel2, QStringLiteral("Label2"), {2, 46}, QStringLiteral("скорость"),
+  Label2 = AutoSizeLabel(Panel2, QStringLiteral("Label2"), {2, 46}, tr("скорость"),
                          PixelFont(QStringLiteral("Tahoma"), 15, true));
   Label3 = AutoSizeLabel(Panel2, QStringLiteral("Label3"), {95, 44}, QStringLiteral("1"),
                          PixelFont(QStringLiteral("Tahoma"), 21, true));
-  CheckBox2 = new QCheckBox(QStringLiteral("Един. касат."), Panel2);
+  CheckBox2 = new QCheckBox(tr("Един. касат."), Panel2);
   CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
   CheckBox2->setGeometry(6, 75, 97, 17);
   CheckBox2->setFont(PixelFont(QStringLiteral("Tahoma"), 13));
@@ -176,8 +183,10 @@ void TForm1::CreateComponents(LayerCopies copies) {
   // It stands on the drawing itself, which must not show through.
   TrackBar2->setAutoFillBackground(true);
 
-  // Keyboard focus goes first to the scale slider, then along the stored tab order.
+  // Keyboard focus goes first to the scale slider, then along the stored tab order: the function
+  // list, the second panel's buttons and check box, the period slider, and last the drawing.
   setTabOrder(TrackBar1, ComboBox1);
+  setTabOrder(TrackBar2, Image1);
   TrackBar1->setFocus();
 }
 
@@ -196,12 +205,19 @@ void TForm1::ConnectHandlers() {
   connect(SpeedButton2, &SpeedButton::clicked, this, &TForm1::SpeedButton2Click);
   connect(SpinButton1, &SpinButton::UpClick, this, &TForm1::SpinButton1UpClick);
   connect(SpinButton1, &SpinButton::DownClick, this, &TForm1::SpinButton1DownClick);
+  // Keys on the drawing that stand for the pause button and the speed's arrows press them.
+  connect(Image1, &ImageView::PauseKey, SpeedButton2, &QAbstractButton::click);
+  connect(Image1, &ImageView::FasterKey, SpinButton1->UpButton(), &QAbstractButton::click);
+  connect(Image1, &ImageView::SlowerKey, SpinButton1->DownButton(), &QAbstractButton::click);
+  // The keyboard point rests on the last tangent, also one that the motion drew.
+  Image1->SetRestingColumn([this] { return LastTangentColumn(); });
+  connect(Timer1, &Timer::OnTimer, Image1, &ImageView::Rest);
 }
 
-// Read from the client size and the frame that the platform reports now, never from the frame
-// that Qt cached at the last move: that one may come from a half-built frame.
+// Never from the frame that Qt cached at the last move: that one may come from a half-built
+// frame.
 QSize TForm1::OuterSize() const {
-  return OuterDeviceSize(size(), CurrentFrame(*this), devicePixelRatioF());
+  return frameSizing_->OuterSize();
 }
 int TForm1::W() const {
   return OuterSize().width();
@@ -232,6 +248,10 @@ bool TForm1::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;
     FormActivate();
+    // The focus ring shows from the start, not only after the first Tab; showing the window
+    // cleared the flag that Qt's styles draw it by.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focused = focusWidget()) focused->update();
   }
   return QWidget::event(event);
 }
@@ -272,7 +292,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::FormActivate() {
   Activate(state_);
-  Label4->setText(QString::fromUtf8(kCredit));
+  Label4->setText(tr(kCredit));
   Label4->adjustSize();
 }
 

@@ -69,6 +69,12 @@ class TForm1 : public QWidget {
   void SpinButton1UpClick();
   void SpinButton1DownClick();
 
+  // What the drawing shows, also read by its keyboard point and its accessible description: the
+  // parameters of the picture, the chosen kind and the last tangent's column.
+  PlotParams Params() const;
+  std::optional<TFunctionKind> Kind() const;
+  Coord LastTangentColumn() const;
+
   // For checks from outside: the sizes of the Background and Snapshot layers, empty while absent.
   QSize BackgroundSize() const;
   QSize SnapshotSize() const;
@@ -119,8 +125,6 @@ class TForm1 : public QWidget {
   void SetOuterHeight(int height);
   void AlignClient();
   QSize OuterSize() const;
-  PlotParams Params() const;
-  std::optional<TFunctionKind> Kind() const;
   void DrawKindTangent(Coord X);
   // The controls that show the state: the direction buttons, the speed readout with the timer's
   // interval, and the abscissa readout.

@@ -9,6 +9,7 @@
 #include "form1.h"
 #include "guide_lines.h"
 #include "image_view.h"
+#include "kinds.h"
 #include "speed_button.h"
 #include "tangents.h"
 #include "timer.h"
@@ -61,6 +62,12 @@ void TForm1::DrawKindTangent(Coord X) {
   const auto x0 = DrawTangentFor(*kind, Image1->GetCanvas(), Params(), X);
   // The same abscissa again leaves the label, its text and its size as they are.
   if (x0 && TangentDrawn(state_, *x0)) ShowReadout();
+}
+
+// Without a tangent yet the abscissa 0 is the origin's column.
+Coord TForm1::LastTangentColumn() const {
+  const auto kind = Kind();
+  return state_.LastX0 + (kind ? FrameOrigin(*kind, Params()).x : W() / 2);
 }
 
 void TForm1::ShowReadout() {

@@ -20,11 +20,12 @@ namespace krivona {
 
 void TForm1::FormCreate() {
   if (!state_.Sized) {
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    const QSize screen = DeviceSize(primary->size(), primary->devicePixelRatio());
+    const QSize screen = frameSizing_->ScreenSize();
     SetOuterWidth(screen.width());
     SetOuterHeight(screen.height() - 30);
-    frameSizing_->Track(kPlace, {screen.width(), screen.height() - 30});
+    const qreal dpr = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const QPoint place(DeviceLength(kPlace.x(), dpr), DeviceLength(kPlace.y(), dpr));
+    frameSizing_->Track(QRect(place, QSize(screen.width(), screen.height() - 30)));
     state_.Sized = true;
   }
   if (const auto kind = Kind()) {

@@ -3,6 +3,7 @@
 
 #include "image_view.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -17,7 +18,8 @@ ImageView::ImageView(QWidget* parent, LayerCopies copies)
     : QWidget(parent), drawing_(copies, this) {
   // Hovering shows guide lines, so moves without a button must arrive too.
   setMouseTracking(true);
-  setFocusPolicy(Qt::NoFocus);
+  // A focus stop, and a press on the drawing gives it the focus too.
+  setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -76,9 +78,11 @@ void ImageView::paintEvent(QPaintEvent* event) {
   changedBounds_ = QRect();
   QPainter painter(this);
   // Undo the painter's scaling to device pixels so the picture is copied pixel for pixel, not
-  // resampled; Qt treats the product of the two scales as no scale at all.
+  // resampled; Qt treats the product of the two scales as no scale at all. Qt's painter does
+  // not scale down: below a ratio of 1 it draws logical pixels as device pixels.
   const qreal dpr = devicePixelRatioF();
-  painter.setTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+  const qreal scale = std::max(qreal(1), dpr);
+  painter.setTransform(QTransform::fromScale(1 / scale, 1 / scale));
   const Bitmap* surface = Picture();
   const QRect picture = surface ? QRect(QPoint(0, 0), surface->Size()) : QRect();
   const QColor window = palette().color(QPalette::Window);
@@ -107,11 +111,13 @@ QPoint ImageView::DevicePosition(const QMouseEvent& event) const {
 
 void ImageView::mousePressEvent(QMouseEvent* event) {
   const QPoint pos = DevicePosition(*event);
+  pointerColumn_ = pos.x();
   emit MouseDown(event->button(), pos.x(), pos.y());
 }
 
 void ImageView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint pos = DevicePosition(*event);
+  pointerColumn_ = pos.x();
   emit MouseMove(pos.x(), pos.y());
 }
 
@@ -124,6 +130,94 @@ void ImageView::mouseReleaseEvent(QMouseEvent* event) {
 // as the press it is.
 void ImageView::mouseDoubleClickEvent(QMouseEvent* event) {
   mousePressEvent(event);
+}
+
+int ImageView::KeyboardColumn() const {
+  if (pointerColumn_) return *pointerColumn_;
+  const int last = std::max(0, DeviceWidth() - 1);
+  return restingColumn_ ? static_cast<int>(std::clamp<Coord>(restingColumn_(), 0, last)) : last / 2;
+}
+
+void ImageView::MoveKeyboardPoint(int column) {
+  const int kept = std::clamp(column, 0, std::max(0, DeviceWidth() - 1));
+  pointerColumn_ = kept;
+  emit MouseMove(kept, MiddleRow());
+  emit KeyboardPointMoved();
+}
+
+void ImageView::ClickKeyboardPoint(Qt::MouseButton button) {
+  const int column = KeyboardColumn();
+  emit MouseDown(button, column, MiddleRow());
+  emit MouseUp(button, column, MiddleRow());
+}
+
+void ImageView::ReleaseSpace() {
+  spaceDown_ = false;
+  emit MouseUp(Qt::LeftButton, KeyboardColumn(), MiddleRow());
+}
+
+void ImageView::keyPressEvent(QKeyEvent* event) {
+  const int step = event->modifiers() & Qt::ControlModifier ? 10 : 1;
+  switch (event->key()) {
+    case Qt::Key_Left:
+      MoveKeyboardPoint(KeyboardColumn() - step);
+      return;
+    case Qt::Key_Right:
+      MoveKeyboardPoint(KeyboardColumn() + step);
+      return;
+    case Qt::Key_Home:
+      MoveKeyboardPoint(0);
+      return;
+    case Qt::Key_End:
+      MoveKeyboardPoint(DeviceWidth() - 1);
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!event->isAutoRepeat()) ClickKeyboardPoint(Qt::LeftButton);
+      return;
+    case Qt::Key_Space:
+      if (!event->isAutoRepeat() && !spaceDown_) {
+        spaceDown_ = true;
+        emit MouseDown(Qt::LeftButton, KeyboardColumn(), MiddleRow());
+      }
+      return;
+    case Qt::Key_F10:
+      if (!(event->modifiers() & Qt::ShiftModifier)) break;
+      [[fallthrough]];
+    case Qt::Key_Menu:
+      if (!event->isAutoRepeat()) ClickKeyboardPoint(Qt::RightButton);
+      return;
+    case Qt::Key_Escape:
+      emit PauseKey();
+      return;
+    case Qt::Key_Plus:
+      emit FasterKey();
+      return;
+    case Qt::Key_Minus:
+      emit SlowerKey();
+      return;
+    default:
+      break;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void ImageView::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+    if (spaceDown_) ReleaseSpace();
+    return;
+  }
+  QWidget::keyReleaseEvent(event);
+}
+
+// The drawing shows no mark of its own for the focus, so a change of the focus repaints
+// nothing (Qt's default repaints the whole widget).
+void ImageView::focusInEvent(QFocusEvent* /*event*/) {}
+
+// The release of Space goes wherever the focus went; the press it started ends here instead,
+// as a button's press ends when the pointer's grab is lost.
+void ImageView::focusOutEvent(QFocusEvent* /*event*/) {
+  if (spaceDown_) ReleaseSpace();
 }
 
 }  // namespace krivona

@@ -5,7 +5,9 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "bitmap.h"
 #include "damage_sink.h"
@@ -22,6 +24,14 @@ namespace krivona {
 // Only the pixels a drawing changed are repainted: the first change after a paint asks Qt for a
 // repaint, and the rest are added to that request when the window is about to repaint, so that
 // an event's many small changes cost Qt a few rectangles once.
+//
+// The keyboard drives the drawing as the pointer does, at the keyboard point: a column of the
+// picture, on the middle row. It is the pointer's column after a press or a move of the pointer,
+// otherwise the resting column (the last tangent's, which the window gives). Left and Right move
+// it one column, with Ctrl ten, Home and End to the first and the last column, each as a pointer
+// move there; Return and Enter click the left button there, Space presses it while the key is
+// down (so Space with the arrows drags); Shift+F10 and the Menu key click the right button.
+// Escape, Plus and Minus only say that they were pressed.
 class ImageView : public QWidget, private DamageSink {
   Q_OBJECT
 
@@ -43,10 +53,25 @@ class ImageView : public QWidget, private DamageSink {
   DrawingSurface& Drawing() { return drawing_; }
   const DrawingSurface& Drawing() const { return drawing_; }
 
+  // The keyboard point's column, and where it rests while the pointer has not been on the
+  // drawing since the last Rest().
+  int KeyboardColumn() const;
+  void SetRestingColumn(std::function<Coord()> column) { restingColumn_ = std::move(column); }
+  void Rest() { pointerColumn_.reset(); }
+  // The pointer's move to the column (kept within the picture), as a key makes it.
+  void MoveKeyboardPoint(int column);
+  // A click of the button at the keyboard point: its press and its release.
+  void ClickKeyboardPoint(Qt::MouseButton button);
+
  signals:
   void MouseDown(Qt::MouseButton button, int x, int y);
   void MouseMove(int x, int y);
   void MouseUp(Qt::MouseButton button, int x, int y);
+  // A key moved the keyboard point, after its move was sent.
+  void KeyboardPointMoved();
+  void PauseKey();
+  void FasterKey();
+  void SlowerKey();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,9 +80,16 @@ class ImageView : public QWidget, private DamageSink {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   QPoint DevicePosition(const QMouseEvent& event) const;
+  int MiddleRow() const { return DeviceHeight() / 2; }
+  // Ends a press that Space started: its release at the keyboard point.
+  void ReleaseSpace();
   void Damaged(const QRect& pixels) override;
   // Asks Qt to repaint all of changed_.
   void RequestChanged();
@@ -73,6 +105,10 @@ class ImageView : public QWidget, private DamageSink {
   bool requestIncomplete_ = false;
   // The window whose repaints this widget watches.
   QPointer<QWidget> watched_;
+
+  std::optional<int> pointerColumn_;
+  std::function<Coord()> restingColumn_;
+  bool spaceDown_ = false;
 };
 
 }  // namespace krivona

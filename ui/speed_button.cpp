@@ -5,7 +5,11 @@
 
 #include <qdrawutil.h>
 
+#include <QButtonGroup>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace krivona {
 
@@ -31,8 +35,9 @@ QImage TransparentOverlay(const QImage& glyph) {
 SpeedButton::SpeedButton(const QImage& glyph, QWidget* parent)
     : QAbstractButton(parent), glyph_(glyph), overlay_(TransparentOverlay(glyph)) {
   setCheckable(true);
-  // Clicking a direction button must leave the keyboard focus where it was.
-  setFocusPolicy(Qt::NoFocus);
+  // A focus stop of the Tab cycle, pressed with Space; clicking it leaves the keyboard focus
+  // where it was.
+  setFocusPolicy(Qt::TabFocus);
 }
 
 QSize SpeedButton::sizeHint() const {
@@ -45,9 +50,40 @@ void SpeedButton::paintEvent(QPaintEvent*) {
   const bool sunken = isDown() || isChecked();
   const QBrush face = palette().brush(QPalette::Button);
   qDrawWinPanel(&painter, rect(), palette(), sunken, &face);
-  if (overlay_.isNull()) return;
-  const QPoint origin((width() - overlay_.width()) / 2, (height() - overlay_.height()) / 2);
-  painter.drawImage(origin, overlay_);
+  if (!overlay_.isNull()) {
+    const QPoint origin((width() - overlay_.width()) / 2, (height() - overlay_.height()) / 2);
+    painter.drawImage(origin, overlay_);
+  }
+  // The focus ring, inside the bevel.
+  if (hasFocus()) {
+    QStyleOptionFocusRect ring;
+    ring.initFrom(this);
+    ring.rect = rect().adjusted(kBevel, kBevel, -kBevel, -kBevel);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &ring, &painter, this);
+  }
+}
+
+// Qt keeps only the focused button of an exclusive group in the Tab cycle, as for radio buttons;
+// each of these is a push button and a stop of its own.
+void SpeedButton::focusInEvent(QFocusEvent* event) {
+  QAbstractButton::focusInEvent(event);
+  if (group())
+    for (QAbstractButton* button : group()->buttons()) button->setFocusPolicy(focusPolicy());
+}
+
+// The arrows would move the focus within the group and click the next button, as radio buttons
+// do; a push button leaves them alone.
+void SpeedButton::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      event->ignore();
+      return;
+    default:
+      QAbstractButton::keyPressEvent(event);
+  }
 }
 
 }  // namespace krivona

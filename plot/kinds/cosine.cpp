@@ -33,7 +33,7 @@ void DrawCosine(Canvas& canvas, const PlotParams& p) {
 
 constinit const KindTraits kCosine{
     .kind = TFunctionKind::fkCosine,
-    .itemText = "Косинус",
+    .itemText = QT_TRANSLATE_NOOP("KindTraits", "Косинус"),
     .name = "cosine",
     .frame = &kCentreFrame,
     .showsPeriod = true,

@@ -38,7 +38,7 @@ void DrawCubicParabola(Canvas& canvas, const PlotParams& p) {
 
 constinit const KindTraits kCubicParabola{
     .kind = TFunctionKind::fkCubicParabola,
-    .itemText = "Кубич. парабола",
+    .itemText = QT_TRANSLATE_NOOP("KindTraits", "Кубич. парабола"),
     .name = "cubic_parabola",
     .frame = &kCentreFrame,
     .hasPoint = &EveryAbscissa,

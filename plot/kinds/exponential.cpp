@@ -44,7 +44,7 @@ void DrawExponential(Canvas& canvas, const PlotParams& p) {
 
 constinit const KindTraits kExponential{
     .kind = TFunctionKind::fkExponential,
-    .itemText = "Показательная",
+    .itemText = QT_TRANSLATE_NOOP("KindTraits", "Показательная"),
     .name = "exponential",
     .frame = &kBottomFrame,
     .hasPoint = &EveryAbscissa,

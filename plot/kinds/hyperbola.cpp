@@ -56,7 +56,7 @@ void DrawHyperbola(Canvas& canvas, const PlotParams& p) {
 
 constinit const KindTraits kHyperbola{
     .kind = TFunctionKind::fkHyperbola,
-    .itemText = "Гипербола",
+    .itemText = QT_TRANSLATE_NOOP("KindTraits", "Гипербола"),
     .name = "hyperbola",
     .frame = &kCentreFrame,
     .hasPoint = &HyperbolaHasPoint,

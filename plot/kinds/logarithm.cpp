@@ -59,7 +59,7 @@ void DrawLogarithm(Canvas& canvas, const PlotParams& p) {
 
 constinit const KindTraits kLogarithm{
     .kind = TFunctionKind::fkLogarithm,
-    .itemText = "Логарифмическая",
+    .itemText = QT_TRANSLATE_NOOP("KindTraits", "Логарифмическая"),
     .name = "logarithm",
     .frame = &kLeftFrame,
     .hasPoint = &LogarithmHasPoint,

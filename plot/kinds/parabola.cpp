@@ -57,7 +57,7 @@ void DrawParabola(Canvas& canvas, const PlotParams& p) {
 
 constinit const KindTraits kParabola{
     .kind = TFunctionKind::fkParabola,
-    .itemText = "Парабола",
+    .itemText = QT_TRANSLATE_NOOP("KindTraits", "Парабола"),
     .name = "parabola",
     .frame = &kBottomFrame,
     .hasPoint = &EveryAbscissa,

@@ -32,7 +32,7 @@ void DrawSine(Canvas& canvas, const PlotParams& p) {
 
 constinit const KindTraits kSine{
     .kind = TFunctionKind::fkSine,
-    .itemText = "Синус",
+    .itemText = QT_TRANSLATE_NOOP("KindTraits", "Синус"),
     .name = "sine",
     .frame = &kCentreFrame,
     .showsPeriod = true,

@@ -13,6 +13,7 @@
 #include "form1.h"
 #include "image_view.h"
 #include "spin_button.h"
+#include "timer.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ class AccessibilityTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // As with a reader listening: Qt then asks for the controls' faces while it makes them.
+  void initTestCase() { QAccessible::setActive(true); }
   void init() {
     form_ = std::make_unique<krivona::TForm1>();
     form_->show();
@@ -74,8 +77,10 @@ class AccessibilityTest : public QObject {
                              << "Чертёж";
     QTest::newRow("check box keeps its caption") << "CheckBox2"
                                                  << "Един. касат.";
-    QTest::newRow("readout keeps its number") << "Label1"
-                                              << "0";
+    QTest::newRow("abscissa readout") << "Label1"
+                                      << "Абсцисса точки касания";
+    QTest::newRow("speed readout") << "Label3"
+                                   << "Скорость";
   }
   void namesOfControls() {
     QFETCH(QString, control);
@@ -100,21 +105,91 @@ class AccessibilityTest : public QObject {
                                             QAccessibleActionInterface::pressAction()));
   }
 
-  // The drawing's description follows the chosen function and the last point of tangency.
-  void drawingDescriptionFollowsKindAndTangent() {
+  // The drawing's description follows the chosen function, the keyboard point and the last
+  // point of tangency; its value is the keyboard point's abscissa.
+  void drawingDescriptionFollowsKindAndPoints() {
     auto* image = Child<krivona::ImageView>("Image1");
-    auto* readout = Child<QLabel>("Label1");
-    const auto description = [image] { return AccessibleText(image, QAccessible::Description); };
-    QVERIFY(description().contains(QStringLiteral("«Парабола»")));
+    QAccessibleInterface* drawing = QAccessible::queryAccessibleInterface(image);
+    const auto description = [drawing] { return drawing->text(QAccessible::Description); };
+    QVERIFY2(description().contains(QStringLiteral("«Парабола»")), qPrintable(description()));
 
     QTest::keyClick(Child<QComboBox>("ComboBox1"), Qt::Key_Down);
     QVERIFY2(description().contains(QStringLiteral("«Кубич. парабола»")),
              qPrintable(description()));
 
-    QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(image->width() / 2 + 40, 10));
-    QVERIFY(readout->text() != QLatin1String("0"));
-    QVERIFY2(description().endsWith(QStringLiteral(": ") + readout->text() + QLatin1Char('.')),
+    // The cubic parabola at x = 40 and k = 50: 40³ / 50 / 500 = 2.56, rounded 3.
+    drawing->valueInterface()->setCurrentValue(40);
+    QCOMPARE(drawing->valueInterface()->currentValue().toInt(), 40);
+    QVERIFY2(description().contains(QStringLiteral("клавиатуры: x = 40, y = 3.")),
              qPrintable(description()));
+    drawing->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(Child<QLabel>("Label1")->text(), QStringLiteral("40"));
+    QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(Child<QLabel>("Label1"));
+    QVERIFY(readout->valueInterface());
+    QCOMPARE(readout->valueInterface()->currentValue().toInt(), 40);
+    QVERIFY2(description().contains(QStringLiteral("касания: x = 40, y = 3.")),
+             qPrintable(description()));
+  }
+
+  // Every Press of an arrow counts, however quickly they follow each other; the spin button's
+  // value is the speed and is reached by the arrows' steps.
+  void speedPressesAndValue() {
+    auto* spin = Child<krivona::SpinButton>("SpinButton1");
+    auto* speed = Child<QLabel>("Label3");
+    QAccessibleInterface* up = QAccessible::queryAccessibleInterface(spin->UpButton());
+    for (int i = 0; i < 3; ++i) {
+      up->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      QTest::qWait(60);
+    }
+    QTest::qWait(150);
+    QCOMPARE(speed->text(), QStringLiteral("4"));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(spin);
+    QCOMPARE(face->role(), QAccessible::SpinBox);
+    QCOMPARE(face->valueInterface()->currentValue().toInt(), 4);
+    QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(speed);
+    QVERIFY(readout->valueInterface());
+    QCOMPARE(readout->valueInterface()->currentValue().toInt(), 4);
+    face->valueInterface()->setCurrentValue(12);
+    QCOMPARE(speed->text(), QStringLiteral("9"));
+    face->valueInterface()->setCurrentValue(2);
+    QCOMPARE(speed->text(), QStringLiteral("2"));
+  }
+
+  // The direction buttons are push buttons whose Press does what a click does: the backward
+  // and forward buttons start the motion, the pause button stops it.
+  void directionButtonsPress() {
+    auto* timer = Child<krivona::Timer>("Timer1");
+    const auto press = [this](const char* name) {
+      QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Child<QWidget>(name));
+      button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      return button->role() == QAccessible::Button && button->state().pressed;
+    };
+    for (const char* direction : {"SpeedButton1", "SpeedButton3"}) {
+      QVERIFY(press(direction));
+      QVERIFY(timer->Enabled());
+      QVERIFY(press("SpeedButton2"));
+      QVERIFY(!timer->Enabled());
+    }
+  }
+
+  // The window is a frame whose children are what is shown: the hidden window-sized flag is
+  // not among them, nor the period slider until the sine or the cosine shows it.
+  void treeShowsOnlyShownControls() {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
+    QCOMPARE(window->role(), QAccessible::Window);
+    const auto children = [window] {
+      QStringList names;
+      for (int i = 0; i < window->childCount(); ++i) {
+        names << window->child(i)->object()->objectName();
+        if (window->indexOfChild(window->child(i)) != i) names << QStringLiteral("<bad index>");
+      }
+      return names;
+    };
+    QCOMPARE(children(), (QStringList{"Image1", "Label4", "Panel1", "Panel2"}));
+    QVERIFY(!(Child<QWidget>("CheckBox1")->focusPolicy() & Qt::TabFocus));
+    Child<QComboBox>("ComboBox1")->setCurrentIndex(5);
+    emit Child<QComboBox>("ComboBox1")->activated(5);
+    QCOMPARE(children(), (QStringList{"Image1", "Label4", "Panel1", "Panel2", "TrackBar2"}));
   }
 
  private:

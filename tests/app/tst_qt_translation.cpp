@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Krivona developers
 
-// Qt's own strings (buttons of message boxes, context menus) come in Russian when Qt's Russian
-// translation is installed, and stay English when it is missing.
+// The language of the window chosen from the user's languages and the catalogues there are, the
+// program's catalogue and Qt's own strings (buttons of message boxes, context menus) installed in
+// that language; Qt's strings stay English when their translation is missing.
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -61,19 +62,91 @@ class QtTranslationTest : public QObject {
 
     QTemporaryDir empty;
     QVERIFY(empty.isValid());
-    QVERIFY(!krivona::InstallQtTranslation(*qApp, empty.path()));
+    QVERIFY(!krivona::InstallQtTranslation(*qApp, QStringLiteral("ru"), empty.path()));
     QCOMPARE(shown(), QString::fromLatin1(english));
 
-    QVERIFY2(krivona::InstallQtTranslation(*qApp, krivona::QtTranslationsDirectory()),
+    QVERIFY2(krivona::InstallQtTranslation(*qApp, QStringLiteral("ru"),
+                                           krivona::QtTranslationsDirectory()),
              qPrintable(krivona::QtTranslationsDirectory()));
     QCOMPARE(shown(), russian);
   }
 
+  void languageChosen_data() {
+    QTest::addColumn<QStringList>("ui");
+    QTest::addColumn<QStringList>("catalogues");
+    QTest::addColumn<QString>("language");
+    const QStringList english{QStringLiteral("en")};
+    QTest::newRow("English") << QStringList{"en-US", "en-Latn-US", "en"} << english << "en";
+    QTest::newRow("English, region only") << QStringList{"en_GB"} << english << "en";
+    QTest::newRow("English after a language without a catalogue")
+        << QStringList{"de", "de-Latn-DE", "de-DE", "en", "en-US"} << english << "en";
+    QTest::newRow("Russian before English") << QStringList{"ru-RU", "en-US"} << english << "ru";
+    QTest::newRow("Russian") << QStringList{"ru-RU", "ru-Cyrl-RU", "ru"} << english << "ru";
+    QTest::newRow("C") << QStringList{"C"} << english << "ru";
+    QTest::newRow("no language") << QStringList{} << english << "ru";
+    QTest::newRow("no catalogue for it") << QStringList{"de-DE", "de"} << english << "ru";
+    QTest::newRow("English without its catalogue") << QStringList{"en-US"} << QStringList{} << "ru";
+    QTest::newRow("a region's own catalogue first")
+        << QStringList{"pt-BR"} << QStringList{"pt", "pt_BR"} << "pt_BR";
+    QTest::newRow("the language's catalogue for another region")
+        << QStringList{"pt-PT"} << QStringList{"pt_BR", "pt"} << "pt";
+  }
+  void languageChosen() {
+    QFETCH(QStringList, ui);
+    QFETCH(QStringList, catalogues);
+    QFETCH(QString, language);
+    QCOMPARE(krivona::ChooseLanguage(ui, catalogues), language);
+  }
+
+  void builtCatalogues() {
+    QCOMPARE(krivona::CatalogueLanguages({QStringLiteral(KRIVONA_CATALOGUES_DIR)}),
+             QStringList{QStringLiteral("en")});
+  }
+
+  // The window's texts and Qt's in one language: English from the built catalogue, Russian,
+  // the language of the code, with Qt's Russian strings, wherever there is no catalogue.
+  void installedForTheUsersLanguages_data() {
+    QTest::addColumn<QStringList>("ui");
+    QTest::addColumn<bool>("catalogues");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("windowText");
+    QTest::addColumn<QString>("qtText");
+    const QString english = QStringLiteral("Save the drawing");
+    const QString russian = QStringLiteral("Сохранить чертёж");
+    QTest::newRow("English") << QStringList{"en-US", "en-Latn-US", "en"} << true << "en" << english
+                             << "Cancel";
+    QTest::newRow("English as the second language")
+        << QStringList{"de", "de-DE", "en", "en-US"} << true << "en" << english << "Cancel";
+    QTest::newRow("Russian") << QStringList{"ru-RU", "ru-Cyrl-RU", "ru"} << true << "ru" << russian
+                             << "Отмена";
+    QTest::newRow("C") << QStringList{"C"} << true << "ru" << russian << "Отмена";
+    QTest::newRow("no language") << QStringList{} << true << "ru" << russian << "Отмена";
+    QTest::newRow("English without its catalogue")
+        << QStringList{"en-US", "en"} << false << "ru" << russian << "Отмена";
+  }
+  void installedForTheUsersLanguages() {
+    QFETCH(QStringList, ui);
+    QFETCH(bool, catalogues);
+    QFETCH(QString, language);
+    QFETCH(QString, windowText);
+    QFETCH(QString, qtText);
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    const QString folder = catalogues ? QStringLiteral(KRIVONA_CATALOGUES_DIR) : empty.path();
+    QCOMPARE(krivona::InstallTranslations(*qApp, ui, {empty.path(), folder},
+                                          krivona::QtTranslationsDirectory()),
+             language);
+    QCOMPARE(QCoreApplication::translate("krivona::DrawingExport", "Сохранить чертёж"), windowText);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtText);
+  }
+
   void contextMenuOfAControl() {
-    QVERIFY(!krivona::InstallQtTranslation(*qApp, QStringLiteral("/nonexistent")));
+    QVERIFY(!krivona::InstallQtTranslation(*qApp, QStringLiteral("ru"),
+                                           QStringLiteral("/nonexistent")));
     QVERIFY(HasItem(ContextMenuTexts(), QStringLiteral("&Copy")));
 
-    QVERIFY(krivona::InstallQtTranslation(*qApp, krivona::QtTranslationsDirectory()));
+    QVERIFY(krivona::InstallQtTranslation(*qApp, QStringLiteral("ru"),
+                                          krivona::QtTranslationsDirectory()));
     const QStringList texts = ContextMenuTexts();
     QVERIFY2(HasItem(texts, QStringLiteral("&Копировать")), qPrintable(texts.join(u'|')));
     QVERIFY(!HasItem(texts, QStringLiteral("&Copy")));
@@ -81,7 +154,8 @@ class QtTranslationTest : public QObject {
 
   // A missing translation leaves nothing behind in the application.
   void missingTranslationInstallsNothing() {
-    QVERIFY(!krivona::InstallQtTranslation(*qApp, QStringLiteral("/nonexistent")));
+    QVERIFY(!krivona::InstallQtTranslation(*qApp, QStringLiteral("ru"),
+                                           QStringLiteral("/nonexistent")));
     QVERIFY(qApp->findChildren<QTranslator*>().isEmpty());
   }
 };

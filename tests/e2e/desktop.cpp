@@ -6,9 +6,61 @@
 #include <signal.h>
 #include <sys/prctl.h>
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
+#include <iterator>
 
 namespace krivona::e2e {
+
+namespace {
+
+// How each window manager is started as a user's session would start it. The desktops' own
+// ones run with a session bus of their own, which they need for their settings.
+struct WindowManager {
+  const char* name;
+  const char* program;
+  QStringList arguments;
+  bool sessionBus;
+  // Whether it announces itself on the root window (_NET_SUPPORTING_WM_CHECK); one that does
+  // not has taken the screen once it redirects the root's children.
+  bool announces;
+  // How long the windows it shows at its start stay up.
+  int startupMs = 0;
+};
+
+const WindowManager kWindowManagers[] = {
+    {"openbox", "openbox", {QStringLiteral("--sm-disable")}, false, true},
+    {"xfwm4", "xfwm4", {QStringLiteral("--sm-client-disable")}, true, true},
+    {"metacity", "metacity", {QStringLiteral("--replace")}, true, true},
+    {"mutter", "mutter", {QStringLiteral("--x11"), QStringLiteral("--replace")}, true, true},
+    {"icewm", "icewm", {}, false, true},
+    {"fluxbox", "fluxbox", {}, false, true},
+    {"jwm", "jwm", {}, false, true},
+    // Without the dock and the clip, which stay above every window in the screen's corners.
+    {"wmaker", "wmaker", {QStringLiteral("--no-dock"), QStringLiteral("--no-clip")}, false, true},
+    // Its banner stays up for five seconds over the screen's middle.
+    {"fvwm", "fvwm", {}, false, true, 5500},
+    {"twm", "twm", {}, false, false},
+    {"kwin_x11", "kwin_x11", {QStringLiteral("--replace")}, true, true},
+};
+
+const WindowManager* Find(const char* name) {
+  for (const WindowManager& wm : kWindowManagers)
+    if (qstrcmp(wm.name, name) == 0) return &wm;
+  return nullptr;
+}
+
+bool IsWeston(const char* name) {
+  return name && qstrcmp(name, "weston") == 0;
+}
+
+QString ScreenArgument(QSize screen) {
+  return QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
+}
+
+}  // namespace
 
 void Desktop::PrepareChild(QProcess& process) {
   process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
@@ -23,70 +75,149 @@ void Desktop::End(QProcess& process) {
   }
 }
 
+QString Desktop::Unavailable(const char* windowManager) {
+  if (!windowManager) return {};
+  if (IsWeston(windowManager)) {
+    for (const char* program : {"weston", "Xwayland"})
+      if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
+        return QStringLiteral("%1 is not installed").arg(QString::fromLatin1(program));
+    return {};
+  }
+  const WindowManager* wm = Find(windowManager);
+  if (!wm) return QStringLiteral("no window manager is called %1").arg(windowManager);
+  for (const char* program : {wm->program, wm->sessionBus ? "dbus-run-session" : nullptr})
+    if (program && QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
+      return QStringLiteral("%1 is not installed").arg(QString::fromLatin1(program));
+  return {};
+}
+
 std::unique_ptr<Desktop> Desktop::Start(const DesktopSetup& setup, QDeadlineTimer deadline,
                                         QString& error) {
+  error = Unavailable(setup.windowManager);
+  if (!error.isEmpty()) return nullptr;
   std::unique_ptr<Desktop> desktop(new Desktop(setup));
-  QProcess& server = desktop->server_;
-  PrepareChild(server);
-  server.setStandardErrorFile(QProcess::nullDevice());
-  // -displayfd makes the server take the first free display number and print it.
-  server.start(QStringLiteral("Xvfb"),
-               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                QStringLiteral("0"),
-                QStringLiteral("%1x%2x24").arg(setup.screen.width()).arg(setup.screen.height()),
-                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-  if (!server.waitForStarted(5000)) {
-    error = QStringLiteral("Xvfb did not start: ") + server.errorString();
-    return nullptr;
-  }
-  QByteArray printed;
-  while (!printed.contains('\n')) {
-    if (deadline.hasExpired() || server.state() == QProcess::NotRunning) {
-      error = QStringLiteral("Xvfb printed no display number");
-      return nullptr;
-    }
-    server.waitForReadyRead(100);
-    printed += server.readAllStandardOutput();
-  }
-  bool ok = false;
-  desktop->displayNumber_ = printed.trimmed().toInt(&ok);
-  if (!ok) {
-    error = QStringLiteral("Xvfb printed %1 instead of a display number")
-                .arg(QString::fromUtf8(printed));
-    return nullptr;
-  }
-  desktop->display_ = XDisplay::Connect(desktop->displayNumber_);
-  if (!desktop->display_) {
-    error = QStringLiteral("cannot connect to display :%1").arg(desktop->displayNumber_);
-    return nullptr;
-  }
+  desktop->weston_ = IsWeston(setup.windowManager);
+  error = desktop->weston_ ? desktop->StartWeston(deadline) : desktop->StartXvfb(deadline);
+  if (!error.isEmpty()) return nullptr;
   if (desktop->display_->ScreenSize() != setup.screen) {
     error = QStringLiteral("the virtual screen has the wrong size");
     return nullptr;
   }
+  if (setup.xftDpi > 0)
+    desktop->display_->SetResources(QByteArray("Xft.dpi:\t") + QByteArray::number(setup.xftDpi) +
+                                    '\n');
   // The pointer waits below the window, in the rows that the program leaves free, so that no
   // pointer event reaches the drawing before the test makes one.
   desktop->display_->MovePointer({setup.screen.width() - 1, setup.screen.height() - 1});
-
-  if (setup.windowManager) {
-    QProcess& wm = desktop->windowManager_;
-    PrepareChild(wm);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"),
-                       QStringLiteral(":%1").arg(desktop->displayNumber_));
-    wm.setProcessEnvironment(environment);
-    wm.setStandardOutputFile(QProcess::nullDevice());
-    wm.setStandardErrorFile(QProcess::nullDevice());
-    wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    while (!desktop->display_->HasWindowManager()) {
-      if (deadline.hasExpired() || wm.state() == QProcess::NotRunning) {
-        error = QStringLiteral("openbox did not take the screen");
-        return nullptr;
-      }
-      QTest::qWait(50);
-    }
+  if (setup.windowManager && !desktop->weston_) {
+    error = desktop->StartWindowManager(deadline);
+    if (!error.isEmpty()) return nullptr;
   }
   return desktop;
+}
+
+QString Desktop::StartXvfb(QDeadlineTimer deadline) {
+  PrepareChild(server_);
+  server_.setStandardErrorFile(QProcess::nullDevice());
+  // -displayfd makes the server take the first free display number and print it.
+  server_.start(QStringLiteral("Xvfb"),
+                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                 QStringLiteral("0"), ScreenArgument(setup_.screen), QStringLiteral("-nolisten"),
+                 QStringLiteral("tcp")});
+  if (!server_.waitForStarted(5000))
+    return QStringLiteral("Xvfb did not start: ") + server_.errorString();
+  QByteArray printed;
+  while (!printed.contains('\n')) {
+    if (deadline.hasExpired() || server_.state() == QProcess::NotRunning)
+      return QStringLiteral("Xvfb printed no display number");
+    server_.waitForReadyRead(100);
+    printed += server_.readAllStandardOutput();
+  }
+  bool ok = false;
+  displayNumber_ = printed.trimmed().toInt(&ok);
+  if (!ok)
+    return QStringLiteral("Xvfb printed %1 instead of a display number")
+        .arg(QString::fromUtf8(printed));
+  display_ = XDisplay::Connect(displayNumber_);
+  if (!display_) return QStringLiteral("cannot connect to display :%1").arg(displayNumber_);
+  return {};
+}
+
+// Weston on its headless output, without the panel, starts XWayland on the first free display
+// number when a client first connects to it, and says which number that is in its log.
+QString Desktop::StartWeston(QDeadlineTimer deadline) {
+  if (!scratch_.isValid()) return QStringLiteral("no scratch directory for weston");
+  QFile config(scratch_.filePath(QStringLiteral("weston.ini")));
+  if (!config.open(QIODevice::WriteOnly) ||
+      config.write("[core]\nxwayland=true\n[shell]\npanel-position=none\n") < 0)
+    return QStringLiteral("cannot write weston's configuration");
+  config.close();
+  const QString log = scratch_.filePath(QStringLiteral("weston.log"));
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), scratch_.path());
+  environment.remove(QStringLiteral("DISPLAY"));
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  server_.setProcessEnvironment(environment);
+  server_.setStandardOutputFile(QProcess::nullDevice());
+  server_.setStandardErrorFile(QProcess::nullDevice());
+  PrepareChild(server_);
+  server_.start(
+      QStringLiteral("weston"),
+      {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--xwayland"),
+       QStringLiteral("--width=%1").arg(setup_.screen.width()),
+       QStringLiteral("--height=%1").arg(setup_.screen.height()),
+       QStringLiteral("--config=") + config.fileName(), QStringLiteral("--socket=wayland-krivona"),
+       QStringLiteral("--idle-time=0"), QStringLiteral("--log=") + log});
+  if (!server_.waitForStarted(5000))
+    return QStringLiteral("weston did not start: ") + server_.errorString();
+  const QRegularExpression listening(QStringLiteral("xserver listening on display :(\\d+)"));
+  while (displayNumber_ < 0) {
+    if (deadline.hasExpired() || server_.state() == QProcess::NotRunning)
+      return QStringLiteral("weston started no X server");
+    QTest::qWait(50);
+    QFile file(log);
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    const QRegularExpressionMatch match = listening.match(QString::fromUtf8(file.readAll()));
+    if (match.hasMatch()) displayNumber_ = match.captured(1).toInt();
+  }
+  while (!(display_ = XDisplay::Connect(displayNumber_))) {
+    if (deadline.hasExpired()) return QStringLiteral("XWayland did not come up");
+    QTest::qWait(50);
+  }
+  // Its window manager takes the screen once XWayland is up.
+  while (!display_->HasWindowManager()) {
+    if (deadline.hasExpired()) return QStringLiteral("weston's window manager did not start");
+    QTest::qWait(50);
+  }
+  return {};
+}
+
+QString Desktop::StartWindowManager(QDeadlineTimer deadline) {
+  const WindowManager& wm = *Find(setup_.windowManager);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(displayNumber_));
+  // Its settings and caches go to a home of its own, not to the user's.
+  environment.insert(QStringLiteral("HOME"), scratch_.path());
+  // The test runs on Qt's offscreen platform; a window manager built on Qt must not.
+  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  windowManager_.setProcessEnvironment(environment);
+  windowManager_.setStandardOutputFile(QProcess::nullDevice());
+  windowManager_.setStandardErrorFile(QProcess::nullDevice());
+  PrepareChild(windowManager_);
+  QStringList arguments = wm.arguments;
+  QString program = QString::fromLatin1(wm.program);
+  if (wm.sessionBus) {
+    arguments.prepend(program);
+    program = QStringLiteral("dbus-run-session");
+  }
+  windowManager_.start(program, arguments);
+  while (!(wm.announces ? display_->HasWindowManager() : display_->RootRedirected())) {
+    if (deadline.hasExpired() || windowManager_.state() == QProcess::NotRunning)
+      return QStringLiteral("%1 did not take the screen").arg(QString::fromLatin1(wm.name));
+    QTest::qWait(50);
+  }
+  QTest::qWait(wm.startupMs);
+  return {};
 }
 
 Desktop::~Desktop() {

@@ -7,29 +7,36 @@
 #include <QProcess>
 #include <QSize>
 #include <QString>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "x_display.h"
 
 namespace krivona::e2e {
 
-// What a desktop is made of: the screen's size, whether a window manager frames the windows,
-// and the scale factor the program is started with.
+// What a desktop is made of: the screen's size, the window manager that frames the windows
+// (a name from the table in desktop.cpp, or none for a bare X server), and the scale the program
+// is started with: QT_SCALE_FACTOR (1 leaves it unset) and the X resource Xft.dpi (0 leaves it
+// unset).
 struct DesktopSetup {
   QSize screen;
-  bool windowManager = false;
-  int scaleFactor = 1;
+  const char* windowManager = nullptr;
+  qreal scaleFactor = 1;
+  int xftDpi = 0;
 };
 
-// A virtual X screen of its own (Xvfb on a display number that the server picks itself),
-// optionally managed by openbox, with a connection for looking at it from outside. Every
-// process it starts is ended by its own id when the desktop goes away, and dies with the test
-// process if that is killed first.
+// A virtual X screen of its own, optionally managed by a window manager, with a connection for
+// looking at it from outside. The screen is Xvfb on a display number that the server picks
+// itself; under "weston" it is the XWayland server of a headless weston instead, whose frames
+// weston draws. Every process it starts is ended by its own id when the desktop goes away, and
+// dies with the test process if that is killed first.
 class Desktop {
  public:
   // Nothing, with the reason in error, when the desktop cannot be brought up in time.
   static std::unique_ptr<Desktop> Start(const DesktopSetup& setup, QDeadlineTimer deadline,
                                         QString& error);
+  // Why the window manager cannot run here (not installed), or empty when it can.
+  static QString Unavailable(const char* windowManager);
   ~Desktop();
   Desktop(const Desktop&) = delete;
   Desktop& operator=(const Desktop&) = delete;
@@ -37,6 +44,9 @@ class Desktop {
   const DesktopSetup& Setup() const { return setup_; }
   int DisplayNumber() const { return displayNumber_; }
   XDisplay& Display() { return *display_; }
+  // Whether the root window's pixels are what the screen shows; under weston the screen is not
+  // an X window, and a window's own pixels are read instead.
+  bool RootShowsScreen() const { return !weston_; }
 
   // A process whose children die with the test process.
   static void PrepareChild(QProcess& process);
@@ -45,8 +55,13 @@ class Desktop {
 
  private:
   explicit Desktop(const DesktopSetup& setup) : setup_(setup) {}
+  QString StartXvfb(QDeadlineTimer deadline);
+  QString StartWeston(QDeadlineTimer deadline);
+  QString StartWindowManager(QDeadlineTimer deadline);
 
   DesktopSetup setup_;
+  bool weston_ = false;
+  QTemporaryDir scratch_;
   QProcess server_;
   QProcess windowManager_;
   int displayNumber_ = -1;

@@ -8,21 +8,26 @@
 namespace krivona::e2e {
 
 Program::Program(Desktop& desktop, const QString& executable, const QStringList& arguments,
-                 bool displayVariable)
+                 bool displayVariable, const QStringList& settings,
+                 QProcess::ProcessChannelMode channels)
     : desktop_(desktop) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR",
-                           "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "DISPLAY"})
+  for (const char* name :
+       {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+        "QT_ENABLE_HIGHDPI_SCALING", "DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
     environment.remove(QString::fromLatin1(name));
+  environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
   if (displayVariable)
     environment.insert(QStringLiteral("DISPLAY"),
                        QStringLiteral(":%1").arg(desktop.DisplayNumber()));
   if (desktop.Setup().scaleFactor != 1)
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"),
                        QString::number(desktop.Setup().scaleFactor));
+  for (const QString& setting : settings)
+    environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
   process_.setProcessEnvironment(environment);
-  // Its messages (and a sanitizer's reports) go to the test's log.
-  process_.setProcessChannelMode(QProcess::ForwardedChannels);
+  // Its messages (and a sanitizer's reports) go to the test's log unless the test reads them.
+  process_.setProcessChannelMode(channels);
   Desktop::PrepareChild(process_);
   process_.start(executable, arguments);
 }

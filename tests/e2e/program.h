@@ -6,9 +6,11 @@
 #include <xcb/xcb.h>
 
 #include <QDeadlineTimer>
+#include <QMap>
 #include <QProcess>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "desktop.h"
@@ -16,12 +18,17 @@
 namespace krivona::e2e {
 
 // The real program, started as a separate process on a desktop, with the environment a user
-// would give it (the display and the scale factor; no platform chosen). With `displayVariable`
-// false DISPLAY is left unset, for a command line that names the display itself.
+// would give it (the display and the scale factor; no platform chosen) in the C locale, which
+// shows the window's own Russian texts. With `displayVariable` false DISPLAY is left unset, for a
+// command line that names the display itself; `settings` ("NAME=value", "LANG=en_US.UTF-8") are
+// set over the rest.
 class Program {
  public:
+  // extra: more environment variables, set after the others; channels: where its output goes
+  // (the test's log, normally).
   Program(Desktop& desktop, const QString& executable, const QStringList& arguments = {},
-          bool displayVariable = true);
+          bool displayVariable = true, const QStringList& settings = {},
+          QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels);
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

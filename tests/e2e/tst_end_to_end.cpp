@@ -24,6 +24,7 @@
 #include "image_diff.h"
 #include "program.h"
 #include "tangent_rows.h"
+#include "window_layout.h"
 #include "window_steps.h"
 
 using namespace krivona;
@@ -49,43 +50,10 @@ struct DesktopRow {
 };
 
 const DesktopRow kDesktops[] = {
-    {"openbox 1280x1024", {{1280, 1024}, true, 1}, true},
-    {"bare 1280x1024", {{1280, 1024}, false, 1}, false},
-    {"bare 2560x2048 scale 2", {{2560, 2048}, false, 2}, false},
+    {"openbox 1280x1024", {{1280, 1024}, "openbox", 1}, true},
+    {"bare 1280x1024", {{1280, 1024}, nullptr, 1}, false},
+    {"bare 2560x2048 scale 2", {{2560, 2048}, nullptr, 2}, false},
 };
-
-// The window's outer rectangle after the one-time sizing: the screen's width by its height
-// less 30 rows, at the top-left corner, all in device pixels.
-QRect SizedWindow(const DesktopSetup& setup) {
-  return {0, 0, setup.screen.width(), setup.screen.height() - 30};
-}
-
-// The controls' places in the window's layout, in device pixels of the client area: the two
-// panels and the period slider (shown for sine and cosine), which hide the drawing, and the
-// transparent credit label at the bottom (a generous box: it sizes itself to its text).
-QRect Scaled(QRect r, int f) {
-  return {r.x() * f, r.y() * f, r.width() * f, r.height() * f};
-}
-QRect Panel1(int f) {
-  return Scaled({1, 1, 168, 96}, f);
-}
-QRect Panel2(int f) {
-  return Scaled({169, 0, 111, 97}, f);
-}
-QRect TrackBar2(int f) {
-  return Scaled({8, 103, 150, 34}, f);
-}
-QRect PauseButton(int f) {
-  return Scaled({169 + 41, 8, 30, 30}, f);
-}
-QList<QRect> OpaqueControls(int f, bool periodSlider) {
-  QList<QRect> rects{Panel1(f), Panel2(f)};
-  if (periodSlider) rects.append(TrackBar2(f));
-  return rects;
-}
-QList<QRect> Controls(int f, QSize client, bool periodSlider) {
-  return OpaqueControls(f, periodSlider) << QRect(0, client.height() - 24 * f, 400 * f, 24 * f);
-}
 
 int CountPixels(const QImage& image, const QRect& area, QRgb color) {
   int count = 0;
@@ -114,14 +82,6 @@ QString StrokeInside(const QImage& shown, const QList<QRect>& controls) {
 // f-th device column can be pointed at; the test points at those.
 Coord PointerColumn(Coord column, int f) {
   return column - column % f;
-}
-
-QImage Masked(QImage image, const QList<QRect>& covered) {
-  for (const QRect& r : covered)
-    for (int y = std::max(0, r.top()); y <= std::min(image.height() - 1, r.bottom()); ++y)
-      for (int x = std::max(0, r.left()); x <= std::min(image.width() - 1, r.right()); ++x)
-        image.setPixel(x, y, qRgb(255, 0, 255));
-  return image;
 }
 
 QString FileTag(QString text) {
@@ -160,6 +120,8 @@ class TestEndToEnd : public QObject {
   void motion();
   void close_data();
   void close();
+  void refusedScaleFactors_data();
+  void refusedScaleFactors();
 
  private:
   static void DesktopRows();
@@ -315,7 +277,7 @@ void TestEndToEnd::pictures() {
   QRect client;
   QString error = BringSettled(session, client);
   QVERIFY2(error.isEmpty(), qPrintable(error));
-  const int f = session->desktop->Setup().scaleFactor;
+  const auto f = static_cast<int>(session->desktop->Setup().scaleFactor);
   const QRect outer = SizedWindow(session->desktop->Setup());
   const PlotParams params{outer.width(), outer.height(), 50, 100};
   const QList<QRect> controls = Controls(f, client.size(), false);
@@ -359,14 +321,25 @@ void TestEndToEnd::panelsAndSine() {
   QRect client;
   QString error = BringSettled(session, client);
   QVERIFY2(error.isEmpty(), qPrintable(error));
-  const int f = session->desktop->Setup().scaleFactor;
+  const auto f = static_cast<int>(session->desktop->Setup().scaleFactor);
   const QRect outer = SizedWindow(session->desktop->Setup());
   XDisplay& display = session->desktop->Display();
   const QImage panelBefore = display.Grab(client).copy(Panel2(f));
 
-  // The scale slider has the keyboard focus at start; without a window manager nobody gives
-  // the window the X focus, so the test does.
+  // Without a window manager nobody gives the window the X focus, so the test does. A press on
+  // the drawing gives it the keyboard focus, and the drawing is the last stop of the Tab cycle:
+  // the next one is the scale slider.
+  // The keys wait for the click's tangent: a window manager sees the click first.
   if (!session->desktop->Setup().windowManager) display.FocusWindow(session->window);
+  const QPoint centre(client.width() / 2, client.height() / 2);
+  Click(display, client, centre, 1);
+  ExpectedPicture clicked(TFunctionKind::fkParabola, {outer.width(), outer.height(), 50, 100},
+                          client.size());
+  clicked.Click(centre.x());
+  error = WaitForPicture(*session, client, clicked.Image(), Controls(f, client.size(), false),
+                         QStringLiteral("click before the keys"));
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  QVERIFY(display.TypeKey(kKeyTab));
   QVERIFY(display.TypeKey(kKeyEnd));
   QVERIFY(display.TypeKey(kKeyTab));
   for (int i = 0; i < 5; ++i) QVERIFY(display.TypeKey(kKeyDown));
@@ -410,7 +383,7 @@ void TestEndToEnd::motion() {
   QRect client;
   QString error = BringSettled(session, client);
   QVERIFY2(error.isEmpty(), qPrintable(error));
-  const int f = session->desktop->Setup().scaleFactor;
+  const auto f = static_cast<int>(session->desktop->Setup().scaleFactor);
 
   error = StartMotion(session->desktop->Display(), client, Within(2 * kConditionMs));
   QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -455,6 +428,49 @@ void TestEndToEnd::close() {
   qInfo("the program ended %lld ms after the close request", took);
   QVERIFY2(took < 1000, qPrintable(QStringLiteral("the program took %1 ms to end").arg(took)));
   session->program.reset();
+}
+
+void TestEndToEnd::refusedScaleFactors_data() {
+  QTest::addColumn<QString>("variable");
+  QTest::addColumn<QString>("value");
+  for (const char* factor : {"0", "-1", "inf", "nan", "1e9"})
+    QTest::addRow("QT_SCALE_FACTOR=%s", factor) << QStringLiteral("QT_SCALE_FACTOR") << factor;
+  QTest::newRow("QT_FONT_DPI=10000") << QStringLiteral("QT_FONT_DPI") << QStringLiteral("10000");
+}
+
+// A scale factor that cannot work is refused with one line on standard error, and the window
+// comes up sized and drawn at factor 1.
+void TestEndToEnd::refusedScaleFactors() {
+  QFETCH(QString, variable);
+  QFETCH(QString, value);
+  const DesktopSetup& setup = kDesktops[1].setup;
+  QString error;
+  const std::unique_ptr<Desktop> desktop = Desktop::Start(setup, Within(kConditionMs), error);
+  QVERIFY2(desktop, qPrintable(error));
+  Program program(*desktop, QStringLiteral(KRIVONA_EXECUTABLE), {}, true,
+                  {variable + QLatin1Char('=') + value}, QProcess::ForwardedOutputChannel);
+  const auto window = program.WaitForWindow(Within(kConditionMs));
+  QVERIFY2(window, "the program showed no window");
+  QRect client;
+  error =
+      SettleWindow(desktop->Display(), *window, SizedWindow(setup), Within(kConditionMs), client);
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  const PlotParams params{client.width(), client.height(), 50, 100};
+  const ExpectedPicture expected(TFunctionKind::fkParabola, params, client.size());
+  const QImage want = Masked(expected.Image(), Controls(1, client.size(), false));
+  QImage shown;
+  for (QDeadlineTimer deadline = Within(kConditionMs); !deadline.hasExpired();
+       QTest::qWait(kPollMs)) {
+    shown = Masked(desktop->Display().Grab(client), Controls(1, client.size(), false));
+    if (shown == want) break;
+  }
+  error = testing::FirstDifference(shown, want);
+  QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("start-up picture: ") + error));
+  QCOMPARE(program.Process().state(), QProcess::Running);
+  const QStringList lines = QString::fromLocal8Bit(program.Process().readAllStandardError())
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  QCOMPARE(lines.filter(QStringLiteral("%1=%2 is refused").arg(variable, value)).size(), 1);
+  QVERIFY2(lines.filter(QStringLiteral("runtime error")).isEmpty(), qPrintable(lines.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)

@@ -21,6 +21,7 @@
 #include "desktop.h"
 #include "program.h"
 #include "top_level_watch.h"
+#include "window_layout.h"
 #include "window_steps.h"
 
 using namespace krivona::e2e;
@@ -53,14 +54,9 @@ struct DesktopRow {
 };
 
 const DesktopRow kDesktops[] = {
-    {"openbox", {{1280, 1024}, true, 1}},
-    {"bare", {{1280, 1024}, false, 1}},
+    {"openbox", {{1280, 1024}, "openbox", 1}},
+    {"bare", {{1280, 1024}, nullptr, 1}},
 };
-
-// The window's outer rectangle after the one-time sizing.
-QRect SizedWindow(const DesktopSetup& setup) {
-  return {0, 0, setup.screen.width(), setup.screen.height() - 30};
-}
 
 // The function list in the client area: its place in the first panel, which sits at (1, 1).
 QRect ComboBox1() {

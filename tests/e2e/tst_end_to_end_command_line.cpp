@@ -116,8 +116,8 @@ QString TestEndToEndCommandLine::BringDesktop(Screen screen, Desktop*& desktop) 
   std::unique_ptr<Desktop>& slot = desktops_[screen];
   QString error;
   if (!slot)
-    slot =
-        Desktop::Start({{1280, 1024}, screen == Screen::Openbox, 1}, Within(kConditionMs), error);
+    slot = Desktop::Start({{1280, 1024}, screen == Screen::Openbox ? "openbox" : nullptr, 1},
+                          Within(kConditionMs), error);
   desktop = slot.get();
   return error;
 }

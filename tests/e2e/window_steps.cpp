@@ -15,6 +15,24 @@ namespace {
 constexpr int kPollMs = 25;
 }  // namespace
 
+std::optional<QRect> StillOuterGeometry(XDisplay& display, xcb_window_t window, qint64 stillMs,
+                                        QDeadlineTimer deadline) {
+  std::optional<QRect> last = display.OuterGeometry(window);
+  QElapsedTimer unchanged;
+  unchanged.start();
+  while (!deadline.hasExpired()) {
+    QTest::qWait(kPollMs);
+    const std::optional<QRect> now = display.OuterGeometry(window);
+    if (now != last) {
+      last = now;
+      unchanged.start();
+    } else if (unchanged.elapsed() >= stillMs) {
+      return last;
+    }
+  }
+  return std::nullopt;
+}
+
 QString SettleWindow(XDisplay& display, xcb_window_t window, const QRect& wanted,
                      QDeadlineTimer deadline, QRect& client) {
   QElapsedTimer sized;

@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <optional>
 
 #include "x_display.h"
 
@@ -17,6 +18,11 @@ namespace krivona::e2e {
 
 // Waiting for what a window shows and driving it, all from outside its process: the steps that
 // the end-to-end tests share.
+
+// The window's outer rectangle once it has not changed for stillMs, or nothing when the
+// deadline passes first.
+std::optional<QRect> StillOuterGeometry(XDisplay& display, xcb_window_t window, qint64 stillMs,
+                                        QDeadlineTimer deadline);
 
 // Waits until the window's outer rectangle has been `wanted` for half a second, then gives its
 // client area; an error instead when the deadline passes first.

@@ -5,6 +5,7 @@
 
 #include <xcb/xtest.h>
 
+#include <QTest>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -94,6 +95,19 @@ xcb_window_t XDisplay::WindowManagerWindow() {
   return check.size() >= 4 ? Cardinal(check, 0) : 0;
 }
 
+bool XDisplay::RootRedirected() {
+  Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+      connection_, xcb_get_window_attributes(connection_, screen_->root), nullptr));
+  return attributes && (attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
+}
+
+void XDisplay::SetResources(const QByteArray& resources) {
+  xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, screen_->root, XCB_ATOM_RESOURCE_MANAGER,
+                      XCB_ATOM_STRING, 8, static_cast<std::uint32_t>(resources.size()),
+                      resources.constData());
+  Sync();
+}
+
 std::optional<xcb_window_t> XDisplay::ClientWindowOf(std::int64_t pid) {
   const xcb_atom_t pidAtom = Atom("_NET_WM_PID");
   std::vector<xcb_window_t> pending{screen_->root};
@@ -159,16 +173,34 @@ std::optional<QRect> XDisplay::ClientGeometry(xcb_window_t window) {
   return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
 }
 
+std::optional<QRect> XDisplay::BorderGeometry(xcb_window_t window) {
+  Reply<xcb_get_geometry_reply_t> geometry(
+      xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+  const std::optional<QRect> inside = ClientGeometry(window);
+  if (!geometry || !inside) return std::nullopt;
+  const int border = geometry->border_width;
+  return inside->adjusted(-border, -border, border, border);
+}
+
 std::optional<QRect> XDisplay::OuterGeometry(xcb_window_t window) {
   const std::optional<QRect> client = ClientGeometry(window);
   if (!client) return std::nullopt;
   const std::vector<std::uint8_t> extents = Property(window, Atom("_NET_FRAME_EXTENTS"));
-  if (extents.size() < 16) return client;
+  if (extents.size() < 16) return BorderGeometry(TopLevelAncestor(window));
   const auto left = static_cast<int>(Cardinal(extents, 0));
   const auto right = static_cast<int>(Cardinal(extents, 1));
   const auto top = static_cast<int>(Cardinal(extents, 2));
   const auto bottom = static_cast<int>(Cardinal(extents, 3));
   return client->adjusted(-left, -top, right, bottom);
+}
+
+xcb_window_t XDisplay::TopLevelAncestor(xcb_window_t window) {
+  for (;;) {
+    Reply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
+    if (!tree || tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE) return window;
+    window = tree->parent;
+  }
 }
 
 void XDisplay::FakeInput(std::uint8_t type, std::uint8_t detail, QPoint position) {
@@ -193,24 +225,37 @@ void XDisplay::ReleaseButton(int button) {
   FakeInput(XCB_BUTTON_RELEASE, static_cast<std::uint8_t>(button));
 }
 
-bool XDisplay::TypeKey(std::uint32_t keysym) {
+std::optional<std::uint8_t> XDisplay::Keycode(std::uint32_t keysym) {
   const xcb_setup_t* setup = xcb_get_setup(connection_);
   const int count = setup->max_keycode - setup->min_keycode + 1;
   Reply<xcb_get_keyboard_mapping_reply_t> mapping(xcb_get_keyboard_mapping_reply(
       connection_,
       xcb_get_keyboard_mapping(connection_, setup->min_keycode, static_cast<std::uint8_t>(count)),
       nullptr));
-  if (!mapping) return false;
+  if (!mapping) return std::nullopt;
   const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
   const int perKeycode = mapping->keysyms_per_keycode;
-  for (int code = 0; code < count; ++code) {
-    if (keysyms[code * perKeycode] != keysym) continue;
-    const auto keycode = static_cast<std::uint8_t>(setup->min_keycode + code);
-    FakeInput(XCB_KEY_PRESS, keycode);
-    FakeInput(XCB_KEY_RELEASE, keycode);
-    return true;
+  for (int code = 0; code < count; ++code)
+    if (keysyms[code * perKeycode] == keysym)
+      return static_cast<std::uint8_t>(setup->min_keycode + code);
+  return std::nullopt;
+}
+
+bool XDisplay::TypeKey(std::uint32_t keysym) {
+  return TypeChord({keysym});
+}
+
+bool XDisplay::TypeChord(std::initializer_list<std::uint32_t> keysyms) {
+  std::vector<std::uint8_t> keycodes;
+  for (const std::uint32_t keysym : keysyms) {
+    const std::optional<std::uint8_t> keycode = Keycode(keysym);
+    if (!keycode) return false;
+    keycodes.push_back(*keycode);
   }
-  return false;
+  for (const std::uint8_t keycode : keycodes) FakeInput(XCB_KEY_PRESS, keycode);
+  for (auto keycode = keycodes.rbegin(); keycode != keycodes.rend(); ++keycode)
+    FakeInput(XCB_KEY_RELEASE, *keycode);
+  return true;
 }
 
 void XDisplay::FocusWindow(xcb_window_t window) {
@@ -254,24 +299,72 @@ void XDisplay::DestroyWindow(xcb_window_t window) {
 }
 
 QImage XDisplay::Grab(const QRect& rootRect) {
-  Reply<xcb_get_image_reply_t> reply(
-      xcb_get_image_reply(connection_,
-                          xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, screen_->root,
-                                        static_cast<std::int16_t>(rootRect.x()),
-                                        static_cast<std::int16_t>(rootRect.y()),
-                                        static_cast<std::uint16_t>(rootRect.width()),
-                                        static_cast<std::uint16_t>(rootRect.height()), ~0u),
-                          nullptr));
+  return GrabWindow(screen_->root, rootRect);
+}
+
+QImage XDisplay::GrabWindow(xcb_window_t window, const QRect& rect) {
+  Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(
+      connection_,
+      xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window,
+                    static_cast<std::int16_t>(rect.x()), static_cast<std::int16_t>(rect.y()),
+                    static_cast<std::uint16_t>(rect.width()),
+                    static_cast<std::uint16_t>(rect.height()), ~0u),
+      nullptr));
   // The servers started here have depth 24, stored as 32 bits per pixel.
-  const qsizetype rowBytes = qsizetype{rootRect.width()} * 4;
-  if (!reply || xcb_get_image_data_length(reply.get()) < rowBytes * rootRect.height()) return {};
-  QImage image(rootRect.size(), QImage::Format_RGB32);
+  const qsizetype rowBytes = qsizetype{rect.width()} * 4;
+  if (!reply || xcb_get_image_data_length(reply.get()) < rowBytes * rect.height()) return {};
+  QImage image(rect.size(), QImage::Format_RGB32);
   const std::uint8_t* data = xcb_get_image_data(reply.get());
-  for (int y = 0; y < rootRect.height(); ++y) {
+  for (int y = 0; y < rect.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     std::memcpy(line, data + y * rowBytes, static_cast<std::size_t>(rowBytes));
-    for (int x = 0; x < rootRect.width(); ++x) line[x] |= 0xFF000000u;
+    for (int x = 0; x < rect.width(); ++x) line[x] |= 0xFF000000u;
   }
+  return image;
+}
+
+QImage XDisplay::ClipboardImage(QDeadlineTimer deadline, QString& error) {
+  // A window of our own receives the selection's data in one of its properties.
+  const xcb_window_t requestor = xcb_generate_id(connection_);
+  xcb_create_window(connection_, XCB_COPY_FROM_PARENT, requestor, screen_->root, 0, 0, 1, 1, 0,
+                    XCB_WINDOW_CLASS_INPUT_ONLY, screen_->root_visual, 0, nullptr);
+  const xcb_atom_t property = Atom("KRIVONA_PASTED");
+  const xcb_atom_t png = Atom("image/png");
+  xcb_convert_selection(connection_, requestor, Atom("CLIPBOARD"), png, property, XCB_CURRENT_TIME);
+  xcb_flush(connection_);
+  QImage image;
+  error = QStringLiteral("no answer from the clipboard's owner");
+  while (!deadline.hasExpired()) {
+    std::unique_ptr<xcb_generic_event_t, FreeReply> event(xcb_poll_for_event(connection_));
+    if (!event) {
+      QTest::qWait(10);
+      continue;
+    }
+    if ((event->response_type & 0x7f) != XCB_SELECTION_NOTIFY) continue;
+    const auto* notify = reinterpret_cast<xcb_selection_notify_event_t*>(event.get());
+    if (notify->requestor != requestor) continue;
+    if (notify->property == XCB_ATOM_NONE) {
+      error = QStringLiteral("the clipboard holds no image/png");
+      break;
+    }
+    // All of the property in one reply: the servers here take big requests.
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 1, requestor, property, XCB_GET_PROPERTY_TYPE_ANY, 0,
+                         xcb_get_maximum_request_length(connection_)),
+        nullptr));
+    if (!reply || reply->type != png || reply->bytes_after != 0) {
+      error = QStringLiteral("the clipboard's image came in pieces or as another type");
+      break;
+    }
+    const auto* data = static_cast<const uchar*>(xcb_get_property_value(reply.get()));
+    image.loadFromData(data, xcb_get_property_value_length(reply.get()), "PNG");
+    error =
+        image.isNull() ? QStringLiteral("the clipboard's image/png does not decode") : QString();
+    break;
+  }
+  xcb_destroy_window(connection_, requestor);
+  Sync();
   return image;
 }
 

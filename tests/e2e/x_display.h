@@ -6,11 +6,13 @@
 #include <xcb/xcb.h>
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QList>
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,6 +40,10 @@ class XDisplay {
   QSize ScreenSize() const;
   // True once a window manager has announced itself on the root window.
   bool HasWindowManager();
+  // True once some client redirects the root window's children, as a window manager does.
+  bool RootRedirected();
+  // Replaces the X resources on the root window (RESOURCE_MANAGER), which Qt reads.
+  void SetResources(const QByteArray& resources);
   // The window by which the window manager announces itself, or 0 without one.
   xcb_window_t WindowManagerWindow();
 
@@ -53,14 +59,23 @@ class XDisplay {
   QList<QImage> IconPictures(xcb_window_t window);
   // The client area in root coordinates.
   std::optional<QRect> ClientGeometry(xcb_window_t window);
-  // The client area grown by the frame that the window manager announces (none without one).
+  // The client area grown by the frame that the window manager announces; where it announces
+  // none, the rectangle, border included, of the window's ancestor that is a child of the root
+  // (its frame window, or the client itself on a bare server).
   std::optional<QRect> OuterGeometry(xcb_window_t window);
+  // A window's rectangle with its X border, in root coordinates.
+  std::optional<QRect> BorderGeometry(xcb_window_t window);
+  // The window's ancestor that is a child of the root.
+  xcb_window_t TopLevelAncestor(xcb_window_t window);
 
   void MovePointer(QPoint rootPosition);
   void PressButton(int button);
   void ReleaseButton(int button);
   // Presses and releases the key that produces this keysym.
   bool TypeKey(std::uint32_t keysym);
+  // Presses the keys of these keysyms in their order and releases them in the opposite one, as
+  // a chord like Ctrl+C is typed.
+  bool TypeChord(std::initializer_list<std::uint32_t> keysyms);
   void FocusWindow(xcb_window_t window);
   // Asks the window manager to close the window (_NET_CLOSE_WINDOW), or, without one, sends
   // WM_DELETE_WINDOW as a window manager would.
@@ -73,12 +88,21 @@ class XDisplay {
 
   // The pixels of a rectangle of the root window, as opaque RGB.
   QImage Grab(const QRect& rootRect);
+  // The pixels of a rectangle of a window in its own coordinates, as opaque RGB.
+  QImage GrabWindow(xcb_window_t window, const QRect& rect);
+
+  // The image that the owner of the CLIPBOARD selection gives as image/png, asked for as any
+  // program that pastes does; a null image, with the reason in `error`, when there is none in
+  // time.
+  QImage ClipboardImage(QDeadlineTimer deadline, QString& error);
 
  private:
   XDisplay(xcb_connection_t* connection, xcb_screen_t* screen);
   xcb_atom_t Atom(const char* name);
   std::vector<std::uint8_t> Property(xcb_window_t window, xcb_atom_t property);
   void FakeInput(std::uint8_t type, std::uint8_t detail, QPoint position = {});
+  // The key that produces this keysym unshifted.
+  std::optional<std::uint8_t> Keycode(std::uint32_t keysym);
   void Sync();
 
   xcb_connection_t* connection_ = nullptr;

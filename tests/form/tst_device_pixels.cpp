@@ -92,6 +92,37 @@ class DevicePixelsTest : public QObject {
     QCOMPARE(OuterDeviceSize(client, frame, dpr), outer);
   }
 
+  // A window manager puts the client of a requested rectangle where its way of reading a place
+  // says, off by a fixed amount; the requests reach the wanted outer rectangle within two.
+  void requestsReachTheWantedOuterRectangle_data() {
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QPoint>("offset");  // where the client lands, less the place asked for
+    QTest::addColumn<QRect>("mapped");   // the client as first mapped
+    const QMargins frame(1, 20, 1, 5);
+    const QPoint frameCorner(frame.left(), frame.top());
+    QTest::newRow("place of the client (static gravity)")
+        << frame << QPoint() << QRect(frameCorner, QSize(960, 745));
+    QTest::newRow("place of the frame (north-west gravity)")
+        << frame << frameCorner << QRect(frameCorner, QSize(960, 745));
+    QTest::newRow("a frame 5 rows low") << frame << QPoint(0, 5) << QRect(0, 0, 960, 745);
+    QTest::newRow("a border not announced")
+        << QMargins(1, 24, 1, 9) << QPoint(2, 25) << QRect(1, 24, 960, 745);
+  }
+  void requestsReachTheWantedOuterRectangle() {
+    QFETCH(QMargins, frame);
+    QFETCH(QPoint, offset);
+    QFETCH(QRect, mapped);
+    const QRect wanted(0, 0, 1280, 994);
+    QRect client = mapped;
+    QRect request = mapped;
+    for (int step = 0; step < 2 && client.marginsAdded(frame) != wanted; ++step) {
+      request =
+          ClientRequestFor(wanted, step == 0 ? client : request, client.marginsAdded(frame), frame);
+      client = request.translated(offset);
+    }
+    QCOMPARE(client.marginsAdded(frame), wanted);
+  }
+
   void surfaceAndOuterSizeCountDevicePixels() {
     ShownForm shown;
     const QSize outer(ScreenWidth(), ScreenHeight() - 30);

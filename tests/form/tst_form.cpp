@@ -80,6 +80,14 @@ class FormTest : public QObject {
     QCOMPARE(shown.Timer1()->Interval(), 45);
   }
 
+  // The credit is the same before the window is ever activated as after.
+  void creditIsShownBeforeActivation() {
+    const TForm1 neverActivated;
+    ShownForm shown;
+    QCOMPARE(neverActivated.findChild<QLabel*>(QStringLiteral("Label4"))->text(),
+             shown.Label("Label4")->text());
+  }
+
   // Right after start-up both layers hold the picture shown: a hover where the logarithm has
   // no guides paints the Snapshot back, a press where it has no tangent the Background.
   void surfaceAndLayersTakeTheClientSize() {
