@@ -47,6 +47,9 @@ constexpr int kRight = 3;
 // 77, 44 in it, 15 x 25).
 constexpr QPoint kSpeedUp{253, 50};
 constexpr int kSpeedSteps = 8;  // from speed 1 to 9
+// The scale slider's middle in the client area (the first panel at 1, 1; the slider at 8, 8 in
+// it, 150 x 45): a click gives it the keyboard focus, which a press on the drawing takes.
+constexpr QPoint kScaleSlider{84, 31};
 
 struct Options {
   int display = -1;
@@ -265,9 +268,10 @@ void Probe::MeasureAll() {
     display_.ReleaseButton(kLeft);
   });
 
-  // The scale slider has the keyboard focus from the start; one step per key.
+  // One step of the scale slider per key, once a click has given it the focus.
   display_.FocusWindow(window_);
-  Sleep(200);
+  Click(kScaleSlider, kLeft);
+  Sleep(400);
   PerEvent("scale", 30, 80, [&](int) { Key(XK_Right); });
 
   // The function list comes next in the tab order; down through the list and up again.
