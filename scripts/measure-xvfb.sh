@@ -2,128 +2,185 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright 2026 Krivona developers
 
-# Measures the Release program end to end on a virtual X screen of 1920 x 1080 (Xvfb, no window
-# manager): the CPU time that the program and the X server spend per hover event over paced
-# pointer moves, and their share of one core while the point of tangency moves at speed 9,
-# each beside one copy of a surface of the window's size measured in the same run.
-# CPU times are utime + stime from /proc/PID/stat. Not a test: it prints figures and judges
-# only the motion against its goal of under 5 % of a core each.
-# Usage: scripts/measure-xvfb.sh [MOVES]   (paced hover moves; default 500)
+# Measures the Release program end to end on virtual X screens (Xvfb), under openbox and without
+# a window manager, beside the floor of Qt's own paint path (krivona-floor) on the same desktop
+# in the same run. For each screen and desktop, three processes of each program are driven in
+# turn by krivona-xprobe with the same XTest input: the CPU time that the program and the X
+# server spend per hover, drag step, press (with the move to its column), step of the scale
+# slider and change of the function (both by keyboard); their share of one core while the motion
+# runs at speed 9 (the floor: its 10 ms timer); and the time from a hover's or a press's input
+# until the screen shows it. Each figure is the median of the three processes; the ratio to the
+# floor's is set against its budget. Not a test: it prints tables and judges each ratio.
+# Usage: scripts/measure-xvfb.sh [WIDTHxHEIGHT ...]   (screens; default 1920x1080 3840x2160)
+# KRIVONA_DESKTOPS (default "openbox bare") and KRIVONA_PROCESSES (default 3) narrow a run. The
+# probes' raw lines stay in build/release/measure/xvfb/.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-root=$(pwd)
-moves=${1:-500}
-readonly screen_width=1920 screen_height=1080
 
-bash scripts/setup.sh xdotool jq >&2
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DKRIVONA_BENCHMARKS=ON >/dev/null
-cmake --build build/release -j"$(nproc)" --target krivona krivona-bench >&2
+bash scripts/setup.sh >&2
+# The end-to-end support that the probe uses does not build with warnings as errors at -O3.
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DKRIVONA_BENCHMARKS=ON -DKRIVONA_WERROR=OFF \
+  >/dev/null
+cmake --build build/release -j4 --target krivona krivona-floor krivona-xprobe >&2
 
-work=$(mktemp -d)
-mkdir -m 700 "$work/xdg-runtime"
+screens=("$@")
+((${#screens[@]} > 0)) || screens=(1920x1080 3840x2160)
+read -r -a desktops <<<"${KRIVONA_DESKTOPS:-openbox bare}"
+processes=${KRIVONA_PROCESSES:-3}
+probe=build/release/xvfb-tools/krivona-xprobe
+declare -A executables=([floor]=build/release/xvfb-tools/krivona-floor [krivona]=build/release/app/krivona)
+
+out=build/release/measure/xvfb
+rm -rf "$out"
+mkdir -p "$out/xdg-runtime"
+chmod 700 "$out/xdg-runtime"
 xvfb_pid=
+wm_pid=
 program_pid=
+stop() {
+  local pid
+  for pid in "$@"; do
+    [[ -n $pid ]] || continue
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+}
 cleanup() {
-  [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
+  stop "$program_pid" "$wm_pid" "$xvfb_pid"
 }
 trap cleanup EXIT
 
-# utime + stime of a process, in clock ticks.
-cpu_ticks() {
-  awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"
-}
-now() {
-  date +%s.%N
-}
-ticks_per_second=$(getconf CLK_TCK)
-
-# The baseline: one copy of a 1920 x 1050 surface, which is the drawing's size without a window
-# manager (the offscreen screen of the benchmark gives its window a frame of 2 pixels a side).
-copy_us=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/xdg-runtime" \
-  build/release/bench/krivona-bench --krivona-screen=$((screen_width + 4))x$((screen_height + 4)) \
-  --benchmark_filter='^copy/' --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-  --benchmark_format=json | jq -r '.benchmarks[] | select(.aggregate_name == "median") | .cpu_time')
-
-echo "== Xvfb ${screen_width}x${screen_height}" >&2
-Xvfb -displayfd 5 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
-  5>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ $(wc -l <"$work/display") -ge 1 ]] && break
-  sleep 0.1
+for screen in "${screens[@]}"; do
+  for desktop in "${desktops[@]}"; do
+    echo "== Xvfb $screen, $desktop" >&2
+    # On a loaded machine a server may take long to come up; one that does not is tried again.
+    display=
+    for _ in 1 2; do
+      Xvfb -displayfd 5 -screen 0 "${screen}x24" -nolisten tcp 5>"$out/display" \
+        2>"$out/xvfb.log" &
+      xvfb_pid=$!
+      for _ in $(seq 300); do
+        [[ -s $out/display ]] && break
+        sleep 0.1
+      done
+      display=$(head -n1 "$out/display")
+      [[ -z $display ]] || break
+      stop "$xvfb_pid"
+      xvfb_pid=
+    done
+    if [[ -z $display ]]; then
+      echo "measure-xvfb.sh: Xvfb $screen did not start; $desktop there is left out" >&2
+      continue
+    fi
+    if [[ $desktop == openbox ]]; then
+      DISPLAY=":$display" openbox --sm-disable >/dev/null 2>&1 &
+      wm_pid=$!
+      "$probe" --display="$display" --wait-for-window-manager
+    fi
+    # The programs take turns, so that a change in the machine's load reaches both alike.
+    for ((process = 1; process <= processes; ++process)); do
+      for program in floor krivona; do
+        DISPLAY=":$display" XDG_RUNTIME_DIR="$PWD/$out/xdg-runtime" "${executables[$program]}" \
+          >/dev/null 2>>"$out/$program.log" &
+        program_pid=$!
+        file="$out/$screen.$desktop.$program.$process.tsv"
+        if ! "$probe" --display="$display" --program="$program_pid" --server="$xvfb_pid" \
+          >"$file"; then
+          echo "measure-xvfb.sh: $program on $screen, $desktop: no figures" >&2
+          rm -f "$file"
+        fi
+        stop "$program_pid"
+        program_pid=
+      done
+    done
+    stop "$wm_pid" "$xvfb_pid"
+    wm_pid=
+    xvfb_pid=
+  done
 done
-display=":$(head -n1 "$work/display")"
-[[ $display != ":" ]] || { echo "measure-xvfb.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=$display
 
-XDG_RUNTIME_DIR="$work/xdg-runtime" build/release/app/krivona 2>"$work/program.log" &
-program_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$program_pid" | head -n1)
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT of the client area
-sleep 1
-
-# Moves the pointer to a point of the window, in its client coordinates.
-point() {
-  echo "mousemove $((X + $1)) $((Y + $2))"
-}
-row=$((HEIGHT / 2))
-
-# Hover: paced moves one column apart across the drawing, below the panels.
-# shellcheck disable=SC2046
-xdotool $(point 300 $row)
-sleep 1
-script=()
-for ((i = 1; i <= moves; i++)); do
-  script+=($(point $((300 + i)) $row) sleep 0.02)
-done
-program_before=$(cpu_ticks "$program_pid")
-server_before=$(cpu_ticks "$xvfb_pid")
-xdotool "${script[@]}"
-sleep 0.5
-program_hover=$(($(cpu_ticks "$program_pid") - program_before))
-server_hover=$(($(cpu_ticks "$xvfb_pid") - server_before))
-
-# Motion at speed 9: eight clicks on the spin button's up arrow, then in turn a left click at the
-# drawing's left edge (its readout is where the motion starts) and a right click that starts
-# it; each sweep is measured from 0.3 s after its start for 2.5 s, well before it reaches the
-# right edge, four times: 10 seconds of motion.
-# shellcheck disable=SC2046
-xdotool $(point 253 50) click --repeat 8 --delay 300 1
-sleep 0.5
-program_motion=0
-server_motion=0
-motion_seconds=0
-for _ in 1 2 3 4; do
-  # shellcheck disable=SC2046
-  xdotool $(point 2 $row) click 1 sleep 0.2 click 3
-  sleep 0.3
-  start=$(now)
-  program_before=$(cpu_ticks "$program_pid")
-  server_before=$(cpu_ticks "$xvfb_pid")
-  sleep 2.5
-  program_motion=$((program_motion + $(cpu_ticks "$program_pid") - program_before))
-  server_motion=$((server_motion + $(cpu_ticks "$xvfb_pid") - server_before))
-  motion_seconds=$(awk -v sum="$motion_seconds" -v from="$start" -v to="$(now)" \
-    'BEGIN { print sum + to - from }')
-done
-kill -0 "$program_pid" || { echo "measure-xvfb.sh: the program has ended" >&2; exit 1; }
-
-awk -v moves="$moves" -v tck="$ticks_per_second" -v copy="$copy_us" \
-  -v ph="$program_hover" -v sh="$server_hover" -v pm="$program_motion" -v sm="$server_motion" \
-  -v secs="$motion_seconds" -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
-  us = 1e6 / tck
-  printf "Xvfb %s, drawing %d x %d; one copy of the surface: %.0f us (median of 5)\n", \
-    "'"${screen_width}x${screen_height}"'", w, h, copy
-  printf "| measure | program | X server |\n|---|---:|---:|\n"
-  printf "| hover, CPU per event (%d moves) | %.0f us = %.2f copies | %.0f us = %.2f copies |\n", \
-    moves, ph * us / moves, ph * us / moves / copy, sh * us / moves, sh * us / moves / copy
-  pp = 100 * pm / tck / secs; sp = 100 * sm / tck / secs
-  printf "| motion at speed 9, share of a core (%.1f s) | %.1f %% | %.1f %% |\n", secs, pp, sp
-  printf "| the same, in copies per second | %.0f | %.0f |\n", \
-    pm * us / secs / copy, sm * us / secs / copy
-  printf "goal, under 5 %% of a core each: program %s, X server %s\n", \
-    pp < 5 ? "met" : "not met", sp < 5 ? "met" : "not met"
-}'
+# screen <TAB> desktop <TAB> program <TAB> the probe's line, for every process.
+for file in "$out"/*.tsv; do
+  name=$(basename "$file" .tsv)
+  IFS=. read -r screen desktop program _ <<<"$name"
+  sed "s/^/$screen\t$desktop\t$program\t/" "$file"
+done | awk -F'\t' -v screens="${screens[*]}" -v desktops="${desktops[*]}" '
+  function median(values, n,    i, j, swap) {
+    for (i = 2; i <= n; i++)
+      for (j = i; j > 1 && values[j - 1] > values[j]; j--) {
+        swap = values[j]; values[j] = values[j - 1]; values[j - 1] = swap
+      }
+    return n == 0 ? "" : n % 2 ? values[(n + 1) / 2] : (values[n / 2] + values[n / 2 + 1]) / 2
+  }
+  # The median over processes of field f of a measure (f = 0: program + X server).
+  function figure(config, program, measure, f,    n, i, v) {
+    n = count[config, program, measure]
+    for (i = 1; i <= n; i++)
+      v[i] = f == 0 ? a[config, program, measure, i] + b[config, program, measure, i] \
+                    : f == 1 ? a[config, program, measure, i] : b[config, program, measure, i]
+    return median(v, n)
+  }
+  {
+    config = $1 " " $2
+    key = config SUBSEP $3 SUBSEP $4
+    if ($4 == "window") { client[config, $3] = $9 " x " $10; outer[config, $3] = $7 " x " $8; next }
+    n = ++count[key]
+    a[key, n] = $5
+    b[key, n] = $4 ~ /^latency/ ? 0 : $6
+    if ($4 ~ /^latency/) missed[config, $3] += $6
+  }
+  END {
+    nm = split("hover drag press scale kind motion latency_hover latency_press", names, " ")
+    split("hover, µs per event|drag step, µs per event|press with its move, µs per event|" \
+          "scale-slider step (key), µs per event|function change (key), µs per event|" \
+          "motion at speed 9, % of a core|latency of a hover, ms|latency of a press, ms",
+          labels, "|")
+    split("1.3 1.6 2.5 5 - 1.5 1.5 2.5", budgets, " ")
+    ns = split(screens, screen, " "); nd = split(desktops, desktop, " ")
+    for (s = 1; s <= ns; s++) for (d = 1; d <= nd; d++) {
+      config = screen[s] " " desktop[d]
+      printf "\n### %s, %s: outer window %s, client area %s\n\n", screen[s], \
+        desktop[d] == "bare" ? "no window manager" : desktop[d], outer[config, "krivona"], \
+        client[config, "krivona"]
+      if (outer[config, "floor"] != outer[config, "krivona"])
+        printf "(the floor'"'"'s outer window is %s)\n\n", outer[config, "floor"]
+      print "| measure | floor: program + X server | krivona: program + X server | ratio | budget | |"
+      print "|---|---:|---:|---:|---:|---|"
+      for (m = 1; m <= nm; m++) {
+        f = figure(config, "floor", names[m], 0); k = figure(config, "krivona", names[m], 0)
+        if (f == "" || k == "") { printf "| %s | - | - | - | %s | |\n", labels[m], budgets[m]; continue }
+        ratio = f > 0 ? k / f : 0
+        if (names[m] ~ /^latency/) {
+          floorText = sprintf("%.2f", f); programText = sprintf("%.2f", k)
+        } else {
+          fmt = names[m] == "motion" ? "%.1f (%.1f + %.1f)" : "%.0f (%.0f + %.0f)"
+          floorText = sprintf(fmt, f, figure(config, "floor", names[m], 1), \
+                              figure(config, "floor", names[m], 2))
+          programText = sprintf(fmt, k, figure(config, "krivona", names[m], 1), \
+                                figure(config, "krivona", names[m], 2))
+        }
+        verdict = budgets[m] == "-" ? "" : ratio <= budgets[m] + 0 ? "met" : "**over**"
+        summary[names[m], config] = sprintf("%.2f%s", ratio, verdict == "**over**" ? " (over)" : "")
+        printf "| %s | %s | %s | %.2f | %s | %s |\n", labels[m], floorText, programText, ratio, \
+          budgets[m], verdict
+      }
+      for (p = 1; p <= 2; p++) {
+        program = p == 1 ? "floor" : "krivona"
+        if (missed[config, program] > 0)
+          printf "\n%s: %d latency probes saw no change within a second\n", program, missed[config, program]
+      }
+    }
+    printf "\n### Ratios to the floor (program + X server; median of the processes)\n\n| measure |"
+    for (s = 1; s <= ns; s++) for (d = 1; d <= nd; d++) printf " %s %s |", screen[s], desktop[d]
+    printf " budget |\n|---|"
+    for (s = 1; s <= ns; s++) for (d = 1; d <= nd; d++) printf "---:|"
+    printf "---:|\n"
+    for (m = 1; m <= nm; m++) {
+      printf "| %s |", names[m]
+      for (s = 1; s <= ns; s++) for (d = 1; d <= nd; d++) {
+        v = summary[names[m], screen[s] " " desktop[d]]
+        printf " %s |", v == "" ? "-" : v
+      }
+      printf " %s |\n", budgets[m]
+    }
+  }'

@@ -2,11 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright 2026 Krivona developers
 
-# Measures the window's workloads (scripts/measure-bench.sh) on screens from 640 x 510 to
-# 3840 x 2160, whose windows measure 640 x 480 to 3840 x 2130, and plots each workload's CPU
-# time against the surface's pixel count into docs/performance.png (gnuplot, log-log). Prints
-# the table of the run and, for each workload, the exponent a of time ~ pixels^a fitted over
-# the sizes. The rebuild is drawn as the mean of the seven kinds.
+# Measures the window's workloads (scripts/measure-bench.sh, medians over three processes) on
+# screens from 640 x 510 to 3840 x 2160, whose windows measure 640 x 480 to 3840 x 2130, and
+# plots each workload's CPU time against the surface's pixel count into docs/performance.png
+# (gnuplot, log-log). Prints the table of the run and, for each workload, the exponent a of
+# time ~ pixels^a fitted over the sizes. The rebuild is drawn as the mean of the seven kinds.
 # Usage: scripts/plot-performance.sh [OUTPUT.png]
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
