@@ -86,8 +86,6 @@ void RasterCanvas::Record(const QRect& pixels) {
 // steps whose footprint can touch the image are visited, and the rounding is carried from step
 // to step as an exact remainder, so nothing depends on how far the end points lie.
 void RasterCanvas::StrokeLine(Point from, Point to) {
-  // Any access that may write the image changes its key, this one's own too.
-  const qint64 keyBefore = target_.cacheKey();
   const FillMemory::Write write(memory_, target_);
   PixelWriter pixels(target_);
   if (pixels.Empty()) return;
@@ -110,26 +108,11 @@ void RasterCanvas::StrokeLine(Point from, Point to) {
   // pixels that one left out: a stroke is one colour.
   bool lastInside = false;
   std::int64_t lastX = 0, lastY = 0;
-  // Whether the footprint where the last stroke ended is still in place in the image, and where.
-  bool chained = strokeEnd_ && strokeEnd_->key == keyBefore && strokeEnd_->width == pen.Width() &&
-                 strokeEnd_->color == color;
-  const std::int64_t chainX = chained ? strokeEnd_->x : 0, chainY = chained ? strokeEnd_->y : 0;
-  bool plotted = false;
-  const qint64 key = target_.cacheKey();
   auto plot = [&](std::int64_t major, std::int64_t minor) {
     const std::int64_t x = xMajor ? major : minor, y = xMajor ? minor : major;
     const bool inside = pen.HasMoves() && FullyInside(pixels, pen, x, y);
     const std::int64_t mx = x - lastX, my = y - lastY;
-    // Only the first footprint can be the one in place.
-    bool inPlace = false;
-    if (chained) {
-      inPlace = x == chainX && y == chainY;
-      chained = false;
-    }
-    if (inPlace) {
-      // The same pixels in the same colour: nothing to write.
-    } else if (inside && lastInside && mx >= -1 && mx <= 1 && my >= -1 && my <= 1 &&
-               (mx | my) != 0) {
+    if (inside && lastInside && mx >= -1 && mx <= 1 && my >= -1 && my <= 1 && (mx | my) != 0) {
       StampMoved(pixels, pen.Moved(static_cast<int>(mx), static_cast<int>(my)), x, y, color);
     } else {
       Stamp(pixels, pen, x, y, color);
@@ -137,11 +120,6 @@ void RasterCanvas::StrokeLine(Point from, Point to) {
     lastInside = inside;
     lastX = x;
     lastY = y;
-    plotted = true;
-  };
-  // The footprint this line ends with, for the next one of a chain.
-  const auto keepEnd = [&] {
-    if (plotted) strokeEnd_ = StrokeEnd{lastX, lastY, pen.Width(), color, key};
   };
   // The box of the footprints at two points of the line (and all between), clipped.
   const QRect image(0, 0, pixels.Width(), pixels.Height());
@@ -170,7 +148,6 @@ void RasterCanvas::StrokeLine(Point from, Point to) {
       const auto minor = static_cast<std::int64_t>(minor1);
       plot(major, minor);
       record(major, minor, major, minor);
-      keepEnd();
     }
     return;
   }
@@ -233,7 +210,6 @@ void RasterCanvas::StrokeLine(Point from, Point to) {
       --minor;
     }
   }
-  keepEnd();
 }
 
 // Edges at x1, x2 - 1, y1 and y2 - 1; the band of an edge at e covers [e + Low(), e + High()]

@@ -7,8 +7,6 @@
 #include <QRect>
 #include <array>
 #include <cstddef>
-#include <cstdint>
-#include <optional>
 
 #include "canvas.h"
 #include "fill_memory.h"
@@ -50,20 +48,8 @@ class RasterCanvas final : public Canvas {
   // they were), converted afterwards to the format the writing left the target in.
   void MatchFormat(QImage& source) const;
 
-  // The last footprint a stroke stamped and the image's cache key right after: while the key is
-  // the same, nothing has written to the image since, and a line that starts there (the next
-  // segment of a chain) finds that footprint already in place.
-  struct StrokeEnd {
-    std::int64_t x = 0;
-    std::int64_t y = 0;
-    int width = 0;
-    QRgb color = 0;
-    qint64 key = 0;
-  };
-
   QImage& target_;
   FillMemory memory_;
-  std::optional<StrokeEnd> strokeEnd_;
   std::array<PenFootprint, 4> footprints_{PenFootprint(1), PenFootprint(1), PenFootprint(1),
                                           PenFootprint(1)};
   std::size_t nextFootprint_ = 0;

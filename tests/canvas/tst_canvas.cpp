@@ -507,8 +507,8 @@ void TestCanvas::chainsMatchReference_data() {
   QTest::newRow("a rectangle covers the joint") << AtJoint::kRectangleOver;
 }
 
-// A line that starts where the last one ended finds that footprint in place only while nothing
-// else has written there; each chain is compared with its segments drawn one by one.
+// A chain of lines, each starting where the last one ended, with something else done at the joints
+// now and then; each chain is compared with its segments drawn one by one.
 void TestCanvas::chainsMatchReference() {
   QFETCH(AtJoint, atJoint);
   QRandomGenerator random(20261222);
