@@ -8,7 +8,6 @@
 #include <QTest>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 namespace krivona::e2e {
 
@@ -29,9 +28,9 @@ std::uint32_t Cardinal(const std::vector<std::uint8_t>& bytes, std::size_t index
 }  // namespace
 
 ScreenConnection ConnectToScreen(int displayNumber) {
-  const std::string name = ":" + std::to_string(displayNumber);
+  const QByteArray name = ':' + QByteArray::number(displayNumber);
   int screenNumber = 0;
-  xcb_connection_t* connection = xcb_connect(name.c_str(), &screenNumber);
+  xcb_connection_t* connection = xcb_connect(name.constData(), &screenNumber);
   if (xcb_connection_has_error(connection)) {
     xcb_disconnect(connection);
     return {};
