@@ -23,6 +23,7 @@ void DirtyTiles::Reset(QSize size) {
     rows_ = size.isEmpty() ? 0 : TilesFor(size.height(), tile_);
     wordsPerRow_ = TilesFor(columns_, kWordBits);
     bits_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(wordsPerRow_), 0);
+    band_.assign(static_cast<std::size_t>(wordsPerRow_), 0);
     firstRow_ = 0;
     lastRow_ = -1;
     return;
@@ -65,13 +66,17 @@ void DirtyTiles::Clear() {
 }
 
 bool DirtyTiles::NextRun(int row, int column, int& first, int& last) const {
-  const Word* words = RowWords(row);
+  return NextRun(RowWords(row), wordsPerRow_, columns_, column, first, last);
+}
+
+bool DirtyTiles::NextRun(const Word* words, int wordCount, int columns, int column, int& first,
+                         int& last) {
   // The first dirty tile at or after `column`.
   int word = column / kWordBits;
-  if (word >= wordsPerRow_) return false;
+  if (word >= wordCount) return false;
   Word bits = words[word] & (~Word{0} << (column % kWordBits));
   while (bits == 0) {
-    if (++word == wordsPerRow_) return false;
+    if (++word == wordCount) return false;
     bits = words[word];
   }
   first = word * kWordBits + std::countr_zero(bits);
@@ -79,13 +84,13 @@ bool DirtyTiles::NextRun(int row, int column, int& first, int& last) const {
   int offset = first % kWordBits;
   Word clean = ~words[word] & (~Word{0} << offset);
   while (clean == 0) {
-    if (++word == wordsPerRow_) {
-      last = columns_ - 1;
+    if (++word == wordCount) {
+      last = columns - 1;
       return true;
     }
     clean = ~words[word];
   }
-  last = std::min(word * kWordBits + std::countr_zero(clean), columns_) - 1;
+  last = std::min(word * kWordBits + std::countr_zero(clean), columns) - 1;
   return true;
 }
 

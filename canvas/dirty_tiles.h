@@ -5,6 +5,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -31,6 +32,12 @@ class DirtyTiles {
   template <typename Visit>
   void ForEachRun(Visit&& visit) const;
 
+  // Calls visit(rect) for every run of tiles dirty in any row of a band of `bandRows` rows of
+  // tiles, the rectangle as high as the band, clipped to the image, band by band from the top:
+  // fewer and larger rectangles than the runs, disjoint, holding the whole region.
+  template <typename Visit>
+  void ForEachBandRun(int bandRows, Visit&& visit);
+
  private:
   using Word = std::uint64_t;
   static constexpr int kWordBits = 64;
@@ -44,6 +51,9 @@ class DirtyTiles {
   // The tile columns first..last of a row of tiles, both inclusive, from `column` on: the next
   // run at or after `column`, or false when there is none.
   bool NextRun(int row, int column, int& first, int& last) const;
+  // The same in a row of `wordCount` words holding `columns` tiles.
+  static bool NextRun(const Word* words, int wordCount, int columns, int column, int& first,
+                      int& last);
 
   int shift_;
   int tile_;
@@ -52,6 +62,8 @@ class DirtyTiles {
   int rows_ = 0;
   int wordsPerRow_ = 0;
   std::vector<Word> bits_;
+  // One row of tiles: the union of a band's rows.
+  std::vector<Word> band_;
   // The rows of tiles that may hold a dirty tile.
   int firstRow_ = 0;
   int lastRow_ = -1;
@@ -64,6 +76,25 @@ void DirtyTiles::ForEachRun(Visit&& visit) const {
     int last = -1;
     while (NextRun(row, last + 1, first, last)) {
       const QRect tiles(first * tile_, row * tile_, (last - first + 1) * tile_, tile_);
+      visit(tiles & QRect(QPoint(0, 0), size_));
+    }
+  }
+}
+
+template <typename Visit>
+void DirtyTiles::ForEachBandRun(int bandRows, Visit&& visit) {
+  for (int top = firstRow_; top <= lastRow_; top += bandRows) {
+    const int bottom = std::min(lastRow_, top + bandRows - 1);
+    std::copy_n(RowWords(top), wordsPerRow_, band_.begin());
+    for (int row = top + 1; row <= bottom; ++row) {
+      const Word* words = RowWords(row);
+      for (int word = 0; word < wordsPerRow_; ++word) band_[word] |= words[word];
+    }
+    int first = 0;
+    int last = -1;
+    while (NextRun(band_.data(), wordsPerRow_, columns_, last + 1, first, last)) {
+      const QRect tiles(first * tile_, top * tile_, (last - first + 1) * tile_,
+                        (bottom - top + 1) * tile_);
       visit(tiles & QRect(QPoint(0, 0), size_));
     }
   }

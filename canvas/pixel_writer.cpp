@@ -38,6 +38,17 @@ void PixelWriter::FillSpan(Int128 y, Int128 first, Int128 last, QRgb color) {
   std::fill(row + static_cast<int>(first), row + static_cast<int>(last) + 1, Opaque(color));
 }
 
+void PixelWriter::FillSpan(Int128 y, Int128 first, Int128 last, QRgb color, ChangedRuns& changes) {
+  if (y < 0 || y >= height_) return;
+  first = std::max<Int128>(first, 0);
+  last = std::min<Int128>(last, width_ - 1);
+  if (first > last) return;
+  const int rowIndex = static_cast<int>(y);
+  QRgb* row = Row(rowIndex);
+  std::fill(row + static_cast<int>(first), row + static_cast<int>(last) + 1, Opaque(color));
+  changes.Add(rowIndex, static_cast<int>(first), static_cast<int>(last));
+}
+
 namespace {
 
 // Long stretches that hold the colour are passed over in large chunks, runs that do not in

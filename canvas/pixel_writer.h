@@ -30,6 +30,8 @@ class PixelWriter {
 
   // Columns first..last (inclusive) of row y.
   void FillSpan(Int128 y, Int128 first, Int128 last, QRgb color);
+  // The same, reporting the whole span (within the image) to `changes`.
+  void FillSpan(Int128 y, Int128 first, Int128 last, QRgb color, ChangedRuns& changes);
   // The same, writing only the pixels that differ from `color`, whose runs go to `changes`.
   void FillChangedSpan(Int128 y, Int128 first, Int128 last, QRgb color, ChangedRuns& changes);
 

@@ -235,10 +235,18 @@ void RasterCanvas::Rectangle(Coord ax1, Coord ay1, Coord ax2, Coord ay2) {
   const auto inBand = [lo, hi](Int128 y, Int128 edge) { return y >= edge + lo && y <= edge + hi; };
   // Only the real sink: what the fill itself changes holds the fill's colours afterwards.
   ChangedRuns changes(memory_.Sink());
+  // A repeated fill visits only tiles written since the last one, which hardly hold a pixel
+  // of the fill's colours, so it writes them without looking: reading each row of a scattered
+  // curve first waits for memory row by row, and what it would report differs by little more
+  // than the tiles that the changes are kept in anyway.
+  const bool repeats = memory_.Repeats(fill, QSize(pixels.Width(), pixels.Height()));
   // Row y's spans within the columns from..to.
   const auto fillRow = [&](Int128 y, Int128 from, Int128 to) {
     const auto span = [&](Int128 first, Int128 last, QRgb color) {
-      pixels.FillChangedSpan(y, std::max(first, from), std::min(last, to), color, changes);
+      if (repeats)
+        pixels.FillSpan(y, std::max(first, from), std::min(last, to), color, changes);
+      else
+        pixels.FillChangedSpan(y, std::max(first, from), std::min(last, to), color, changes);
     };
     const bool across = inBand(y, y1) || inBand(y, y2 - 1);
     if (across) span(left, right, penColor);
@@ -252,7 +260,7 @@ void RasterCanvas::Rectangle(Coord ax1, Coord ay1, Coord ax2, Coord ay2) {
   const Int128 firstRow = std::max<Int128>(std::min(top, y2 - 1 + lo), 0);
   const Int128 lastRow = std::min<Int128>(std::max(bottom, y1 + hi), pixels.Height() - 1);
   const QSize size(pixels.Width(), pixels.Height());
-  if (memory_.Repeats(fill, size)) {
+  if (repeats) {
     memory_.ForEachWrittenSpan(firstRow, lastRow, fillRow);
   } else {
     for (Int128 y = firstRow; y <= lastRow; ++y) fillRow(y, 0, pixels.Width() - 1);

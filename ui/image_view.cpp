@@ -56,8 +56,9 @@ void ImageView::Damaged(const QRect& pixels) {
 
 void ImageView::RequestChanged() {
   const qreal dpr = devicePixelRatioF();
-  changed_.ForEachRun(
-      [this, dpr](const QRect& run) { update(LogicalRectCovering(run & changedBounds_, dpr)); });
+  changed_.ForEachBandRun(kRequestBandRows, [this, dpr](const QRect& run) {
+    update(LogicalRectCovering(run & changedBounds_, dpr));
+  });
   requestIncomplete_ = false;
 }
 

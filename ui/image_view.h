@@ -100,6 +100,11 @@ class ImageView : public QWidget, private DamageSink {
   // all of it.
   // Tiles of 32 pixels.
   DirtyTiles changed_{5};
+  // The repaint asks for the runs of bands two rows of tiles high. Qt's X11 backing store sends
+  // each rectangle of the repaint's region to the X server as a request of its own, and a line
+  // across the drawing at a slant makes a rectangle of every row of tiles: bands halve their
+  // number for a few more pixels.
+  static constexpr int kRequestBandRows = 2;
   // The box of those changes, which trims the tiles at the edges.
   QRect changedBounds_;
   bool requestIncomplete_ = false;

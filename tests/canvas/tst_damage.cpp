@@ -310,6 +310,29 @@ class TestDamage : public QObject {
     QCOMPARE(wanted - held, QRegion());
     QCOMPARE(held - allowed, QRegion());
     QCOMPARE(tiles.Empty(), wanted.isEmpty());
+    // Bands of rows of tiles from the first dirty row down to the last: each column of tiles
+    // dirty in one row of a band, the band high.
+    for (const int bandRows : {1, 2, 3}) {
+      QRegion bands;
+      int count = 0;
+      tiles.ForEachBandRun(bandRows, [&](const QRect& run) {
+        QVERIFY(!run.isEmpty() && image.contains(run));
+        QVERIFY2(!bands.intersects(run), "band runs overlap");
+        bands += run;
+        ++count;
+      });
+      const int band = bandRows * tile;
+      const QRect rows = allowed.boundingRect();
+      QRegion expected;
+      for (const QRect& tiled : allowed) {
+        const int top = rows.top() + (tiled.top() - rows.top()) / band * band;
+        const int bottom = rows.top() + ((tiled.bottom() - rows.top()) / band + 1) * band - 1;
+        expected += QRect(QPoint(tiled.left(), top), QPoint(tiled.right(), bottom)) & image &
+                    QRect(0, rows.top(), image.width(), rows.height());
+      }
+      QCOMPARE(bands, expected);
+      if (bandRows == 1) QCOMPARE(count, int(runs.size()));
+    }
     tiles.Clear();
     QVERIFY(tiles.Empty());
     int after = 0;

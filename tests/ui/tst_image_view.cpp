@@ -161,6 +161,33 @@ class ImageViewTest : public QObject {
     QCOMPARE(coverPaints.Paints(), 0);
   }
 
+  // A line across the drawing at a slant is asked for in a rectangle per band of 64 rows, not
+  // one per row of tiles: Qt's X11 backing store sends each rectangle as a request of its own.
+  void slantedLineRepaintsInFewRectangles() {
+    QWidget host;
+    host.resize(400, 640);
+    ImageView view(&host);
+    view.setGeometry(0, 0, 400, 640);
+    view.GetCanvas();
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    PaintCounter paints;
+    view.installEventFilter(&paints);
+    QTest::qWait(30);
+    paints.Reset();
+
+    Canvas& canvas = view.GetCanvas();
+    canvas.SetPenWidth(6);
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(399, 639);
+    QTRY_VERIFY(paints.Paints() > 0);
+    QCOMPARE(paints.Paints(), 1);
+    QVERIFY2(paints.Painted().rectCount() <= 640 / 64,
+             qPrintable(QString::number(paints.Painted().rectCount())));
+    for (const QPoint p : {QPoint(0, 0), QPoint(200, 320), QPoint(399, 639)})
+      QVERIFY(paints.Painted().contains(p));
+  }
+
   // Press, move and release through the window, as the platform delivers them: the pressed
   // button keeps the pointer, wherever it goes.
   void heldButtonFollowsPointer_data() {
