@@ -137,9 +137,6 @@ void TForm1::CreateComponents(LayerCopies copies) {
 
   Panel1 = RaisedPanel(this, QStringLiteral("Panel1"), {1, 1, 168, 96});
   Label1 = AutoSizeLabel(Panel1, QStringLiteral("Label1"), {8, 78}, QStringLiteral("0"), font());
-  // The readout changes with every tangent: filling its own background in the panel's colour
-  // spares the panel's repaint beneath it each time.
-  Label1->setAutoFillBackground(true);
   TrackBar1 = TrackBar(Panel1, QStringLiteral("TrackBar1"), {8, 8, 150, 45}, 1, 500, 50);
   ComboBox1 = new QComboBox(Panel1);
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));

@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
-#include <utility>
 
 #include "form_fixture.h"
 #include "offscreen_main.h"
@@ -187,28 +186,6 @@ class FormTest : public QObject {
     // The logarithm ignores the period; a new scale draws another picture.
     if (trigger == "scale") QVERIFY(!FirstDifference(rebuilt, bare).isEmpty());
     if (trigger == "period") QCOMPARE(FirstDifference(rebuilt, bare), QString());
-  }
-
-  // The readout fills its own background: the panel looks as it would under a plain label,
-  // whatever the text, after longer texts and shorter ones.
-  void readoutLooksAsAPlainLabelOnItsPanel() {
-    ShownForm shown;
-    QLabel* readout = shown.Label("Label1");
-    QWidget* panel = shown.Get<QWidget>("Panel1");
-    const int middle = shown.Image1()->width() / 2;
-    QString before = readout->text();
-    for (const int offset : {-661, 88, -7, 0, -300, 5}) {
-      QTest::mouseClick(shown.Image1(), Qt::LeftButton, {}, QPoint(middle + offset, 300));
-      QVERIFY(readout->text() != std::exchange(before, readout->text()));
-      QVERIFY(readout->autoFillBackground());
-      // The band of the panel that the readout lies in, between the list and the panel's edge.
-      const QRect band(0, readout->y(), panel->width(), readout->height());
-      const QImage filled = panel->grab(band).toImage();
-      readout->setAutoFillBackground(false);
-      const QImage plain = panel->grab(band).toImage();
-      readout->setAutoFillBackground(true);
-      QCOMPARE(FirstDifference(filled, plain), QString());
-    }
   }
 
   void resizeNeverResizesAgainFromCode() {
