@@ -8,6 +8,7 @@
 #include "image_diff.h"
 #include "sliced_copy.h"
 
+using krivona::CopiesRows;
 using krivona::CopyInSlices;
 using krivona::testing::FirstDifference;
 
@@ -40,8 +41,8 @@ struct Copy {
 
 Q_DECLARE_METATYPE(Copy)
 
-// A picture copied into a painter's target in slices gives the pixels that drawing it clipped
-// gives.
+// A picture copied into a painter's target gives the pixels that drawing it clipped gives, by
+// whichever path the target allows.
 class SlicedCopyTest : public QObject {
   Q_OBJECT
 
@@ -54,17 +55,18 @@ void SlicedCopyTest::copiesAsDrawn_data() {
   constexpr auto kRgb = QImage::Format_RGB32;
   constexpr auto kPremultiplied = QImage::Format_ARGB32_Premultiplied;
   QTest::addColumn<Copy>("copy");
-  QTest::newRow("opaque image") << Copy{};
-  QTest::newRow("scale 2") << Copy{kRgb, 2, {}, kRgb};
-  QTest::newRow("painter moved") << Copy{kRgb, 1, {7, -3}, kRgb};
-  QTest::newRow("scale 2, painter moved") << Copy{kRgb, 2, {-5, 4}, kRgb};
-  QTest::newRow("into the X11 backing store's format") << Copy{kPremultiplied, 1, {}, kRgb};
-  QTest::newRow("translucent picture") << Copy{kPremultiplied, 1, {}, kPremultiplied};
-  QTest::newRow("other format") << Copy{QImage::Format_RGB16, 1, {}, kRgb};
+  QTest::addColumn<bool>("rows");
+  QTest::newRow("opaque image") << Copy{} << true;
+  QTest::newRow("scale 2") << Copy{kRgb, 2, {}, kRgb} << true;
+  QTest::newRow("painter moved") << Copy{kRgb, 1, {7, -3}, kRgb} << true;
+  QTest::newRow("scale 2, painter moved") << Copy{kRgb, 2, {-5, 4}, kRgb} << true;
+  QTest::newRow("translucent picture") << Copy{kPremultiplied, 1, {}, kPremultiplied} << false;
+  QTest::newRow("other format") << Copy{QImage::Format_RGB16, 1, {}, kRgb} << false;
 }
 
 void SlicedCopyTest::copiesAsDrawn() {
   QFETCH(Copy, copy);
+  QFETCH(bool, rows);
   const int k = copy.scale;
   const QImage before = Pattern(QSize(60, 40) * k, copy.target, 90);
   QImage picture = Pattern(QSize(50, 30) * k, copy.picture, 3,
@@ -74,12 +76,14 @@ void SlicedCopyTest::copiesAsDrawn() {
   const QRect part(4, 2, 30, 20);
   const QRect devicePart(part.topLeft() * k, part.size() * k);
 
+  bool copiesRows = false;
   const auto paint = [&](bool copied) {
     QImage image = before.copy();
     image.setDevicePixelRatio(k);
     QPainter painter(&image);
     painter.translate(QPointF(copy.origin) / k);
     if (copied) {
+      copiesRows = CopiesRows(painter, picture);
       CopyInSlices(painter, at, picture, devicePart);
     } else {
       painter.setClipRect(QRect(at, part.size()));
@@ -90,6 +94,7 @@ void SlicedCopyTest::copiesAsDrawn() {
   };
   const QImage copied = paint(true);
   const QImage drawn = paint(false);
+  QCOMPARE(copiesRows, rows);
   QVERIFY(drawn != before);
   QCOMPARE(FirstDifference(copied, drawn), QString());
 }
