@@ -53,8 +53,10 @@ constexpr int kSpeedSteps = 8;  // from speed 1 to 9
 // The scale slider's middle in the client area (the first panel at 1, 1; the slider at 8, 8 in
 // it, 150 x 45): a click gives it the keyboard focus, which a press on the drawing takes.
 constexpr QPoint kScaleSlider{84, 31};
-// The scale slider's handle at the slider's minimum, where Home puts it.
+// The scale slider's handle at the slider's minimum, where Home puts it; its row 23 crosses the
+// handle above the groove, where nothing else of the slider is drawn.
 constexpr QPoint kScaleHandleAtMinimum{16, 27};
+constexpr QRect kScaleHandleRow{9, 23, 150, 1};
 // Inputs faster than a rebuild, as a slider dragged with a mouse that reports 500 times a second
 // gives them, and keys as fast.
 constexpr int kBurstEvents = 100;
@@ -148,6 +150,8 @@ class Probe {
   void Burst(const char* name, const std::function<void(int)>& forward,
              const std::function<void()>& turn, const std::function<void(int)>& back);
   void ScaleBursts();
+  // The column of the scale slider's handle as the screen shows it, when it shows one.
+  std::optional<int> ScaleHandleColumn();
 
   XDisplay& display_;
   pid_t programId_;
@@ -310,6 +314,24 @@ void Probe::Burst(const char* name, const std::function<void(int)>& forward,
   std::fflush(stdout);
 }
 
+std::optional<int> Probe::ScaleHandleColumn() {
+  const QImage row = display_.Grab(kScaleHandleRow.translated(client_.topLeft()));
+  // The panel's background left of the slider.
+  const QRgb background =
+      display_.Grab(QRect(client_.topLeft() + QPoint(5, 23), QSize(1, 1))).pixel(0, 0);
+  int first = -1;
+  int last = -1;
+  for (int x = 0; x < row.width(); ++x) {
+    if (row.pixel(x, 0) == background) continue;
+    if (first < 0) first = x;
+    last = x;
+  }
+  // The handle is 13 pixels wide; the floor's squares differ from the background over spans
+  // of other widths.
+  if (first < 0 || last - first + 1 < 10 || last - first + 1 > 16) return std::nullopt;
+  return kScaleHandleRow.x() + (first + last) / 2;
+}
+
 // The scale slider dragged with the mouse one column a move, and a key held on it, each faster
 // than the program rebuilds its scene.
 void Probe::ScaleBursts() {
@@ -318,9 +340,13 @@ void Probe::ScaleBursts() {
   Sleep(300);
   Key(XK_Home);
   Sleep(400);
-  const auto dragTo = [this](int column) { MoveTo(kScaleHandleAtMinimum + QPoint(column, 0)); };
-  const auto press = [this, dragTo](int column) {
-    dragTo(column);
+  // A press beside the handle would step the slider by pages instead: the press goes where the
+  // screen shows the handle (the floor shows none, and gets the place Home gives the handle).
+  QPoint pressed;
+  const auto press = [this, &pressed](int expectedColumn) {
+    pressed = {ScaleHandleColumn().value_or(kScaleHandleAtMinimum.x() + expectedColumn),
+               kScaleHandleAtMinimum.y()};
+    MoveTo(pressed);
     Sleep(100);
     display_.PressButton(kLeft);
     Sleep(100);
@@ -331,12 +357,12 @@ void Probe::ScaleBursts() {
   };
   press(0);
   Burst(
-      "drag", [&](int n) { dragTo(n + 1); },
+      "drag", [&](int n) { MoveTo(pressed + QPoint(n + 1, 0)); },
       [&] {
         release();
         press(kBurstEvents);
       },
-      [&](int n) { dragTo(kBurstEvents - 1 - n); });
+      [&](int n) { MoveTo(pressed - QPoint(n + 1, 0)); });
   release();
   Burst(
       "keys", [&](int) { Key(XK_Right); }, [] { Sleep(300); }, [&](int) { Key(XK_Left); });
