@@ -29,7 +29,7 @@ class PaintLog : public QObject {
   }
 };
 
-enum Action { kMove, kLeftPress, kKey };
+enum Action { kMove, kDragMove, kLeftPress, kKey, kHeldKey };
 
 }  // namespace
 
@@ -46,6 +46,9 @@ class PaintFloorTest : public QObject {
     log_ = std::make_unique<PaintLog>(*window_);
   }
   void cleanup() {
+    // A row that fails with the button held must not leave it held for the next.
+    if (held_) QTest::mouseRelease(window_.get(), Qt::LeftButton);
+    held_ = false;
     log_.reset();
     window_.reset();
   }
@@ -63,9 +66,13 @@ class PaintFloorTest : public QObject {
     QTest::addColumn<QRect>("square");
     QTest::newRow("move") << int(kMove) << QPoint(400, 300) << QRect(300, 200, 200, 200);
     QTest::newRow("move near the corner") << int(kMove) << QPoint(30, 20) << QRect(0, 0, 130, 120);
+    QTest::newRow("move with the left button held")
+        << int(kDragMove) << QPoint(16, 27) << QRect(0, 0, 116, 127);
     QTest::newRow("left press") << int(kLeftPress) << QPoint(640, 500) << QRect(540, 400, 200, 200);
     QTest::newRow("key, at the pointer")
         << int(kKey) << QPoint(900, 100) << QRect(800, 0, 200, 200);
+    QTest::newRow("held key, repeating")
+        << int(kHeldKey) << QPoint(700, 150) << QRect(600, 50, 200, 200);
   }
 
   // Each event repaints its square and nothing else, and the square shows another colour.
@@ -75,21 +82,32 @@ class PaintFloorTest : public QObject {
     QFETCH(QRect, square);
     // The pointer comes from elsewhere, so that the event itself is what changes the square.
     // Qt delivers the move later, the key at once: the move's paint comes first.
-    const QPoint from = action == kMove ? at + QPoint(300, 200) : at;
+    const bool moves = action == kMove || action == kDragMove;
+    const QPoint from = moves ? at + QPoint(300, 200) : at;
     QTest::mouseMove(window_.get(), from);
     QTRY_VERIFY(std::count(log_->paints.begin(), log_->paints.end(),
                            QRegion(window_->SquareAt(from))) == 1);
+    if (action == kDragMove) {
+      QTest::mousePress(window_.get(), Qt::LeftButton, {}, from);
+      held_ = true;
+      QTRY_VERIFY(std::count(log_->paints.begin(), log_->paints.end(),
+                             QRegion(window_->SquareAt(from))) == 2);
+    }
     const QImage before = window_->grab(square).toImage();
     log_->paints.clear();
     switch (action) {
       case kMove:
+      case kDragMove:
         QTest::mouseMove(window_.get(), at);
         break;
       case kLeftPress:
         QTest::mouseClick(window_.get(), Qt::LeftButton, {}, at);
         break;
-      default:
+      case kKey:
         QTest::keyClick(window_.get(), Qt::Key_Right);
+        break;
+      default:
+        QTest::simulateEvent(window_.get(), true, Qt::Key_Right, {}, QString(), true);
     }
     QTRY_VERIFY(!log_->paints.empty());
     QCOMPARE(log_->paints.front(), QRegion(square));
@@ -125,6 +143,7 @@ class PaintFloorTest : public QObject {
  private:
   std::unique_ptr<PaintFloorWindow> window_;
   std::unique_ptr<PaintLog> log_;
+  bool held_ = false;
 };
 
 int main(int argc, char* argv[]) {

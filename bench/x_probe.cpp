@@ -15,6 +15,9 @@
 //   hover | drag | press | scale | kind  PROGRAM_US SERVER_US   (CPU per event)
 //   motion  PROGRAM_PERCENT SERVER_PERCENT                     (share of one core)
 //   latency_hover | latency_press  MEDIAN_MS MISSED             (MISSED: never seen change)
+//   scale_drag | scale_keys  PROGRAM_US SERVER_US                (CPU per move or key)
+//   frames_drag | frames_keys  FRAMES                            (pictures the screen showed)
+//   settle_drag | settle_keys  MS               (from the last input to the last change seen)
 #include <X11/keysym.h>
 #include <sys/types.h>
 #include <time.h>
@@ -50,6 +53,14 @@ constexpr int kSpeedSteps = 8;  // from speed 1 to 9
 // The scale slider's middle in the client area (the first panel at 1, 1; the slider at 8, 8 in
 // it, 150 x 45): a click gives it the keyboard focus, which a press on the drawing takes.
 constexpr QPoint kScaleSlider{84, 31};
+// The scale slider's handle at the slider's minimum, where Home puts it; its row 23 crosses the
+// handle above the groove, where nothing else of the slider is drawn.
+constexpr QPoint kScaleHandleAtMinimum{16, 27};
+constexpr QRect kScaleHandleRow{9, 23, 150, 1};
+// Inputs faster than a rebuild, as a slider dragged with a mouse that reports 500 times a second
+// gives them, and keys as fast.
+constexpr int kBurstEvents = 100;
+constexpr std::chrono::microseconds kBurstInterval{2000};
 
 struct Options {
   int display = -1;
@@ -132,6 +143,15 @@ class Probe {
   std::optional<double> Latency(int x, const std::function<void()>& input);
   static void PrintLatency(const char* name, const std::vector<std::optional<double>>& times);
   void Motion();
+  // Runs kBurstEvents inputs kBurstInterval apart twice: `forward` for the CPU time per input,
+  // then, after `turn`, `back` while the pointer's row of the client area is read back between
+  // inputs, for the pictures the screen showed and the time from the last input until the last
+  // of them.
+  void Burst(const char* name, const std::function<void(int)>& forward,
+             const std::function<void()>& turn, const std::function<void(int)>& back);
+  void ScaleBursts();
+  // The column of the scale slider's handle as the screen shows it, when it shows one.
+  std::optional<int> ScaleHandleColumn();
 
   XDisplay& display_;
   pid_t programId_;
@@ -243,6 +263,111 @@ void Probe::Motion() {
   std::fflush(stdout);
 }
 
+void Probe::Burst(const char* name, const std::function<void(int)>& forward,
+                  const std::function<void()>& turn, const std::function<void(int)>& back) {
+  const double programBefore = program_.Seconds();
+  const double serverBefore = server_.Seconds();
+  Clock::time_point start = Clock::now();
+  for (int event = 0; event < kBurstEvents; ++event) {
+    std::this_thread::sleep_until(start + kBurstInterval * event);
+    forward(event);
+  }
+  // A program that falls behind works on after the last input: until it is idle.
+  Sleep(300);
+  for (int n = 0; n < 50; ++n) {
+    const double before = program_.Seconds();
+    Sleep(100);
+    if (program_.Seconds() - before < 0.002) break;
+  }
+  std::printf("scale_%s\t%.1f\t%.1f\n", name,
+              (program_.Seconds() - programBefore) * 1e6 / kBurstEvents,
+              (server_.Seconds() - serverBefore) * 1e6 / kBurstEvents);
+  turn();
+
+  // The row through the scale slider's handle crosses the drawing beside the panels, and the
+  // floor's square around the pointer.
+  const QRect row(client_.x(), client_.y() + kScaleHandleAtMinimum.y(), client_.width(), 1);
+  QImage shown = display_.Grab(row);
+  int changes = 0;
+  Clock::time_point lastChange{};
+  const auto look = [&] {
+    QImage now = display_.Grab(row);
+    if (now == shown) return;
+    shown = std::move(now);
+    ++changes;
+    lastChange = Clock::now();
+  };
+  start = Clock::now();
+  for (int event = 0; event < kBurstEvents; ++event) {
+    while (Clock::now() < start + kBurstInterval * event) look();
+    back(event);
+  }
+  const Clock::time_point lastInput = Clock::now();
+  while (Clock::now() - std::max(lastInput, lastChange) < milliseconds(1000) &&
+         Clock::now() - lastInput < std::chrono::seconds(5))
+    look();
+  const double settleMs =
+      lastChange < lastInput
+          ? 0
+          : std::chrono::duration<double, std::milli>(lastChange - lastInput).count();
+  std::printf("frames_%s\t%d\nsettle_%s\t%.2f\n", name, changes, name, settleMs);
+  std::fflush(stdout);
+}
+
+std::optional<int> Probe::ScaleHandleColumn() {
+  const QImage row = display_.Grab(kScaleHandleRow.translated(client_.topLeft()));
+  // The panel's background left of the slider.
+  const QRgb background =
+      display_.Grab(QRect(client_.topLeft() + QPoint(5, 23), QSize(1, 1))).pixel(0, 0);
+  int first = -1;
+  int last = -1;
+  for (int x = 0; x < row.width(); ++x) {
+    if (row.pixel(x, 0) == background) continue;
+    if (first < 0) first = x;
+    last = x;
+  }
+  // The handle is 13 pixels wide; the floor's squares differ from the background over spans
+  // of other widths.
+  if (first < 0 || last - first + 1 < 10 || last - first + 1 > 16) return std::nullopt;
+  return kScaleHandleRow.x() + (first + last) / 2;
+}
+
+// The scale slider dragged with the mouse one column a move, and a key held on it, each faster
+// than the program rebuilds its scene.
+void Probe::ScaleBursts() {
+  display_.FocusWindow(window_);
+  Click(kScaleSlider, kLeft);
+  Sleep(300);
+  Key(XK_Home);
+  Sleep(400);
+  // A press beside the handle would step the slider by pages instead: the press goes where the
+  // screen shows the handle (the floor shows none, and gets the place Home gives the handle).
+  QPoint pressed;
+  const auto press = [this, &pressed](int expectedColumn) {
+    pressed = {ScaleHandleColumn().value_or(kScaleHandleAtMinimum.x() + expectedColumn),
+               kScaleHandleAtMinimum.y()};
+    MoveTo(pressed);
+    Sleep(100);
+    display_.PressButton(kLeft);
+    Sleep(100);
+  };
+  const auto release = [this] {
+    display_.ReleaseButton(kLeft);
+    Sleep(300);
+  };
+  press(0);
+  Burst(
+      "drag", [&](int n) { MoveTo(pressed + QPoint(n + 1, 0)); },
+      [&] {
+        release();
+        press(kBurstEvents);
+      },
+      [&](int n) { MoveTo(pressed - QPoint(n + 1, 0)); });
+  release();
+  Burst(
+      "keys", [&](int) { Key(XK_Right); }, [] { Sleep(300); }, [&](int) { Key(XK_Left); });
+}
+
 void Probe::MeasureAll() {
   display_.FocusWindow(window_);
   const int width = client_.width();
@@ -300,6 +425,7 @@ void Probe::MeasureAll() {
   PrintLatency("latency_press", times);
 
   Motion();
+  ScaleBursts();
 }
 
 }  // namespace

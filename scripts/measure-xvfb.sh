@@ -8,12 +8,17 @@
 # turn by krivona-xprobe with the same XTest input: the CPU time that the program and the X
 # server spend per hover, drag step, press (with the move to its column), step of the scale
 # slider and change of the function (both by keyboard); their share of one core while the motion
-# runs at speed 9 (the floor: its 10 ms timer); and the time from a hover's or a press's input
-# until the screen shows it. Each figure is the median of the three processes; the ratio to the
-# floor's is set against its budget. Not a test: it prints tables and judges each ratio.
+# runs at speed 9 (the floor: its 10 ms timer); the time from a hover's or a press's input
+# until the screen shows it; and the scale slider dragged with the mouse and stepped by keys 2 ms
+# apart, faster than a rebuild: the CPU time per move or key, the pictures the screen showed and
+# how long after the last input the last one came. Each figure is the median of the three
+# processes; the ratio to the floor's is set against its budget. Not a test: it prints tables and
+# judges each ratio.
 # Usage: scripts/measure-xvfb.sh [WIDTHxHEIGHT ...]   (screens; default 1920x1080 3840x2160)
-# KRIVONA_DESKTOPS (default "openbox bare") and KRIVONA_PROCESSES (default 3) narrow a run. The
-# probes' raw lines stay in build/release/measure/xvfb/.
+# KRIVONA_DESKTOPS (default "openbox bare") and KRIVONA_PROCESSES (default 3) narrow a run.
+# KRIVONA_VARIANTS="NAME=EXECUTABLE ..." takes other builds of the program into the same turns,
+# each with its own columns beside krivona's (NAME: letters and digits). The probes' raw lines
+# stay in build/release/measure/xvfb/.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -29,6 +34,16 @@ read -r -a desktops <<<"${KRIVONA_DESKTOPS:-openbox bare}"
 processes=${KRIVONA_PROCESSES:-3}
 probe=build/release/xvfb-tools/krivona-xprobe
 declare -A executables=([floor]=build/release/xvfb-tools/krivona-floor [krivona]=build/release/app/krivona)
+programs=(floor krivona)
+for variant in ${KRIVONA_VARIANTS:-}; do
+  name=${variant%%=*}
+  if [[ ! $name =~ ^[A-Za-z0-9]+$ || $name == "$variant" || ! -x ${variant#*=} ]]; then
+    echo "measure-xvfb.sh: KRIVONA_VARIANTS: $variant is not NAME=EXECUTABLE" >&2
+    exit 2
+  fi
+  executables[$name]=${variant#*=}
+  programs+=("$name")
+done
 
 out=build/release/measure/xvfb
 rm -rf "$out"
@@ -79,7 +94,7 @@ for screen in "${screens[@]}"; do
     fi
     # The programs take turns, so that a change in the machine's load reaches both alike.
     for ((process = 1; process <= processes; ++process)); do
-      for program in floor krivona; do
+      for program in "${programs[@]}"; do
         DISPLAY=":$display" XDG_RUNTIME_DIR="$PWD/$out/xdg-runtime" "${executables[$program]}" \
           >/dev/null 2>>"$out/$program.log" &
         program_pid=$!
@@ -104,7 +119,8 @@ for file in "$out"/*.tsv; do
   name=$(basename "$file" .tsv)
   IFS=. read -r screen desktop program _ <<<"$name"
   sed "s/^/$screen\t$desktop\t$program\t/" "$file"
-done | awk -F'\t' -v screens="${screens[*]}" -v desktops="${desktops[*]}" '
+done | awk -F'\t' -v screens="${screens[*]}" -v desktops="${desktops[*]}" \
+  -v variants="${programs[*]:2}" '
   function median(values, n,    i, j, swap) {
     for (i = 2; i <= n; i++)
       for (j = i; j > 1 && values[j - 1] > values[j]; j--) {
@@ -126,16 +142,35 @@ done | awk -F'\t' -v screens="${screens[*]}" -v desktops="${desktops[*]}" '
     if ($4 == "window") { client[config, $3] = $9 " x " $10; outer[config, $3] = $7 " x " $8; next }
     n = ++count[key]
     a[key, n] = $5
-    b[key, n] = $4 ~ /^latency/ ? 0 : $6
+    b[key, n] = $4 ~ /^(latency|frames|settle)/ ? 0 : $6
     if ($4 ~ /^latency/) missed[config, $3] += $6
   }
+  # A figure of program p as the tables show it, "" when it has none.
+  function shown(config, p, measure,    v) {
+    v = figure(config, p, measure, 0)
+    if (v == "") return ""
+    if (measure ~ /^latency/) return sprintf("%.2f", v)
+    if (measure ~ /^frames/) return sprintf("%.0f", v)
+    if (measure ~ /^settle/) return sprintf("%.2f", v)
+    return sprintf(measure == "motion" ? "%.1f (%.1f + %.1f)" : "%.0f (%.0f + %.0f)", v, \
+                   figure(config, p, measure, 1), figure(config, p, measure, 2))
+  }
+  function ratioText(config, p, measure,    f, k) {
+    f = figure(config, "floor", measure, 0); k = figure(config, p, measure, 0)
+    return f == "" || k == "" ? "-" : sprintf("%.2f", f > 0 ? k / f : 0)
+  }
   END {
-    nm = split("hover drag press scale kind motion latency_hover latency_press", names, " ")
+    nm = split("hover drag press scale kind motion latency_hover latency_press " \
+               "scale_drag frames_drag settle_drag scale_keys frames_keys settle_keys", names, " ")
     split("hover, µs per event|drag step, µs per event|press with its move, µs per event|" \
           "scale-slider step (key), µs per event|function change (key), µs per event|" \
-          "motion at speed 9, % of a core|latency of a hover, ms|latency of a press, ms",
+          "motion at speed 9, % of a core|latency of a hover, ms|latency of a press, ms|" \
+          "scale-slider drag (mouse, 2 ms), µs per move|pictures shown in 100 drag moves|" \
+          "last picture after the last move, ms|scale-slider keys (2 ms), µs per key|" \
+          "pictures shown in 100 keys|last picture after the last key, ms",
           labels, "|")
-    split("1.3 1.6 2.5 5 - 1.5 1.5 2.5", budgets, " ")
+    split("1.3 1.6 2.5 5 - 1.5 1.5 2.5 - - - - - -", budgets, " ")
+    nv = split(variants, variant, " ")
     ns = split(screens, screen, " "); nd = split(desktops, desktop, " ")
     for (s = 1; s <= ns; s++) for (d = 1; d <= nd; d++) {
       config = screen[s] " " desktop[d]
@@ -144,33 +179,36 @@ done | awk -F'\t' -v screens="${screens[*]}" -v desktops="${desktops[*]}" '
         client[config, "krivona"]
       if (outer[config, "floor"] != outer[config, "krivona"])
         printf "(the floor'"'"'s outer window is %s)\n\n", outer[config, "floor"]
-      print "| measure | floor: program + X server | krivona: program + X server | ratio | budget | |"
-      print "|---|---:|---:|---:|---:|---|"
+      printf "| measure | floor: program + X server | krivona: program + X server | ratio | budget | |"
+      for (v = 1; v <= nv; v++) printf " %s: program + X server | ratio |", variant[v]
+      printf "\n|---|---:|---:|---:|---:|---|"
+      for (v = 1; v <= nv; v++) printf "---:|---:|"
+      printf "\n"
       for (m = 1; m <= nm; m++) {
-        f = figure(config, "floor", names[m], 0); k = figure(config, "krivona", names[m], 0)
-        if (f == "" || k == "") { printf "| %s | - | - | - | %s | |\n", labels[m], budgets[m]; continue }
-        ratio = f > 0 ? k / f : 0
-        if (names[m] ~ /^latency/) {
-          floorText = sprintf("%.2f", f); programText = sprintf("%.2f", k)
-        } else {
-          fmt = names[m] == "motion" ? "%.1f (%.1f + %.1f)" : "%.0f (%.0f + %.0f)"
-          floorText = sprintf(fmt, f, figure(config, "floor", names[m], 1), \
-                              figure(config, "floor", names[m], 2))
-          programText = sprintf(fmt, k, figure(config, "krivona", names[m], 1), \
-                                figure(config, "krivona", names[m], 2))
+        f = shown(config, "floor", names[m]); k = shown(config, "krivona", names[m])
+        ratio = ratioText(config, "krivona", names[m])
+        verdict = budgets[m] == "-" || ratio == "-" ? "" : ratio + 0 <= budgets[m] + 0 ? "met" : "**over**"
+        summary[names[m], config] = ratio (verdict == "**over**" ? " (over)" : "")
+        printf "| %s | %s | %s | %s | %s | %s |", labels[m], f == "" ? "-" : f, k == "" ? "-" : k, \
+          ratio, budgets[m], verdict
+        for (v = 1; v <= nv; v++) {
+          k = shown(config, variant[v], names[m])
+          summary[names[m], config] = summary[names[m], config] " / " \
+                                      ratioText(config, variant[v], names[m])
+          printf " %s | %s |", k == "" ? "-" : k, ratioText(config, variant[v], names[m])
         }
-        verdict = budgets[m] == "-" ? "" : ratio <= budgets[m] + 0 ? "met" : "**over**"
-        summary[names[m], config] = sprintf("%.2f%s", ratio, verdict == "**over**" ? " (over)" : "")
-        printf "| %s | %s | %s | %.2f | %s | %s |\n", labels[m], floorText, programText, ratio, \
-          budgets[m], verdict
+        printf "\n"
       }
-      for (p = 1; p <= 2; p++) {
-        program = p == 1 ? "floor" : "krivona"
+      for (p = 0; p <= nv + 1; p++) {
+        program = p == 0 ? "floor" : p == 1 ? "krivona" : variant[p - 1]
         if (missed[config, program] > 0)
           printf "\n%s: %d latency probes saw no change within a second\n", program, missed[config, program]
       }
     }
-    printf "\n### Ratios to the floor (program + X server; median of the processes)\n\n| measure |"
+    joined = variants
+    gsub(/ /, " / ", joined)
+    printf "\n### Ratios to the floor (program + X server; median of the processes%s)\n\n| measure |", \
+      nv == 0 ? "" : "; krivona / " joined
     for (s = 1; s <= ns; s++) for (d = 1; d <= nd; d++) printf " %s %s |", screen[s], desktop[d]
     printf " budget |\n|---|"
     for (s = 1; s <= ns; s++) for (d = 1; d <= nd; d++) printf "---:|"
