@@ -6,11 +6,15 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
+#include <QLabel>
 #include <QTest>
 
 #include "fonts.h"
+#include "form1.h"
 
-// Checks that the families the window asks for resolve to the installed look-alikes.
+// Checks that the families the window asks for resolve to the installed look-alikes, and that
+// the abscissa readout looks in them as shaped text does.
 class TestFonts : public QObject {
   Q_OBJECT
 
@@ -21,6 +25,7 @@ class TestFonts : public QObject {
   void tahomaResolvesToWineFont();
   void comicSansMapsToComicNeue();
   void secondCallAddsNothing();
+  void readoutLooksAsShaped();
 };
 
 namespace {
@@ -73,6 +78,34 @@ void TestFonts::secondCallAddsNothing() {
   krivona::InstallFonts();
   QCOMPARE(QFont::substitutes(QStringLiteral("Comic Sans MS")), comic);
   QCOMPARE(QFont::substitutes(QStringLiteral("Tahoma")), tahoma);
+}
+
+// The abscissa readout lays out its digits unshaped; every value it shows has the size and
+// pixels that the same font shaped gives it.
+void TestFonts::readoutLooksAsShaped() {
+  krivona::TForm1 form;
+  const auto* readout = form.findChild<QLabel*>(QStringLiteral("Label1"));
+  QVERIFY(readout);
+  QVERIFY(readout->font().styleStrategy() & QFont::PreferNoShaping);
+  QFont shapedFont = readout->font();
+  shapedFont.setStyleStrategy(QFont::PreferDefault);
+  QLabel unshaped, shaped;
+  unshaped.setFont(readout->font());
+  shaped.setFont(shapedFont);
+  const auto picture = [](QLabel& label) {
+    QImage image(label.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    label.render(&image);
+    return image;
+  };
+  for (int value = -4000; value <= 4000; ++value) {
+    for (QLabel* label : {&unshaped, &shaped}) {
+      label->setText(QString::number(value));
+      label->adjustSize();
+    }
+    QVERIFY2(unshaped.size() == shaped.size(), qPrintable(QString::number(value)));
+    QVERIFY2(picture(unshaped) == picture(shaped), qPrintable(QString::number(value)));
+  }
 }
 
 QTEST_MAIN(TestFonts)
