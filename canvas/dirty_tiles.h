@@ -85,14 +85,15 @@ template <typename Visit>
 void DirtyTiles::ForEachBandRun(int bandRows, Visit&& visit) {
   for (int top = firstRow_; top <= lastRow_; top += bandRows) {
     const int bottom = std::min(lastRow_, top + bandRows - 1);
-    std::copy_n(RowWords(top), wordsPerRow_, band_.begin());
+    Word* band = band_.data();
+    std::copy_n(RowWords(top), wordsPerRow_, band);
     for (int row = top + 1; row <= bottom; ++row) {
       const Word* words = RowWords(row);
-      for (int word = 0; word < wordsPerRow_; ++word) band_[word] |= words[word];
+      for (int word = 0; word < wordsPerRow_; ++word) band[word] |= words[word];
     }
     int first = 0;
     int last = -1;
-    while (NextRun(band_.data(), wordsPerRow_, columns_, last + 1, first, last)) {
+    while (NextRun(band, wordsPerRow_, columns_, last + 1, first, last)) {
       const QRect tiles(first * tile_, top * tile_, (last - first + 1) * tile_,
                         (bottom - top + 1) * tile_);
       visit(tiles & QRect(QPoint(0, 0), size_));
