@@ -291,10 +291,11 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   AlignClient();
   FormResize();
-  // Qt paints an exposed window as soon as its resize event returns, before a queued rebuild
-  // runs: made now, the picture for the new size is the first and only one sent for that size.
-  // Otherwise the old picture goes out first, and a compositing window manager may keep it.
-  if (windowHandle() && windowHandle()->isExposed()) RunPendingRebuild();
+  // Qt paints an exposed window as soon as a resize from the window system returns, before a
+  // queued rebuild runs: made now, the picture for the new size is the first and only one sent
+  // for that size. Otherwise the old picture goes out first, and a compositing window manager
+  // may keep it. A resize from code is painted later, and its rebuilds in a row run once.
+  if (event->spontaneous() && windowHandle() && windowHandle()->isExposed()) RunPendingRebuild();
 }
 
 void TForm1::FormActivate() {

@@ -87,6 +87,26 @@ class FirstPaint : public QObject {
   bool painted_ = false;
 };
 
+// Marks the part of the window that a resize from the window system newly exposes for
+// repainting, as the X server's expose events for it do, which Qt paints with the resize.
+class NewlyExposed : public QObject {
+ public:
+  explicit NewlyExposed(QWidget* window) : window_(window) { window->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize && event->spontaneous()) {
+      const auto* resize = static_cast<QResizeEvent*>(event);
+      window_->update(QRegion(QRect(QPoint(), resize->size())) -
+                      QRect(QPoint(), resize->oldSize()));
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+};
+
 }  // namespace
 
 class FormTest : public QObject {
@@ -239,21 +259,23 @@ class FormTest : public QObject {
     QTest::newRow("taller") << QSize(0, 40);
     QTest::newRow("wider") << QSize(30, 0);
   }
-  // When a window manager resizes an exposed window, Qt sends it the resize event and at once
-  // paints what is then marked for repainting and the newly exposed part, before any queued
-  // call runs; a compositing window manager may keep that first picture. It must be the
+  // When the window system resizes an exposed window, Qt sends it the resize event and at once
+  // paints what is then marked for repainting, the newly exposed part among it, before any
+  // queued call runs; a compositing window manager may keep that first picture. It must be the
   // picture for the new size, all of it.
   void firstPaintAfterAResizeShowsTheNewPicture() {
     QFETCH(QSize, change);
     ShownForm shown;
     QVERIFY(QTest::qWaitForWindowExposed(shown.form.get()));
     const QImage before = OnScreen(shown);
+    const NewlyExposed exposes(shown.form.get());
     const FirstPaint first(shown);
+    // The native window first, and the widget from it, as a window manager resizes it.
     RunAsOnePass([&] {
-      const QRect old = shown.form->rect();
-      shown.form->resize(old.size() + change);
-      shown.form->repaint(QRegion(shown.form->rect()) - old);
+      shown.form->windowHandle()->resize(shown.form->size() + change);
+      QCoreApplication::processEvents();
     });
+    QCOMPARE(shown.form->size(), before.size() + change);
     QVERIFY(first.Painted());
     QVERIFY(!FirstDifference(OnScreen(shown), before).isEmpty());
     QCOMPARE(FirstDifference(first.Pixels(), OnScreen(shown)), QString());
