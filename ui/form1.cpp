@@ -276,8 +276,11 @@ void TForm1::RunCreationEvent() {
   (this->*OnCreate)();
 }
 
+// Qt paints an expose at once, without an update request: the picture's changes are asked for
+// with the rebuild, so that the one repaint shows all of them.
 void TForm1::RunPendingRebuild() {
   rebuild_->Flush();
+  Image1->RequestPendingChanges();
 }
 
 // A closed window is gone for good: whatever input, tick or rebuild is still queued finds it
@@ -297,6 +300,11 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   AlignClient();
   FormResize();
+  // Qt paints an exposed window as soon as a resize from the window system returns, before a
+  // queued rebuild runs: made now, the picture for the new size is the first and only one sent
+  // for that size. Otherwise the old picture goes out first, and a compositing window manager
+  // may keep it. A resize from code is painted later, and its rebuilds in a row run once.
+  if (event->spontaneous() && windowHandle() && windowHandle()->isExposed()) RunPendingRebuild();
 }
 
 void TForm1::FormActivate() {

@@ -53,6 +53,12 @@ class ImageView : public QWidget, private DamageSink {
   DrawingSurface& Drawing() { return drawing_; }
   const DrawingSurface& Drawing() const { return drawing_; }
 
+  // Asks Qt now for every change not yet asked for, for a repaint that Qt starts without an
+  // update request: it paints a resized window at once.
+  void RequestPendingChanges() {
+    if (requestIncomplete_) RequestChanged();
+  }
+
   // The keyboard point's column, and where it rests while the pointer has not been on the
   // drawing since the last Rest().
   int KeyboardColumn() const;

@@ -141,15 +141,18 @@ void TestDesktops::starts() {
       Desktop::Start(matrixRow.setup, QDeadlineTimer(kConditionMs), error);
   if (!desktop) QSKIP(qPrintable(QStringLiteral("the desktop cannot start here: ") + error));
 
+  // KRIVONA_DESKTOP_STARTS sets another count of starts on each desktop, for hunting a rare fault.
+  bool countSet = false;
+  const int setCount = qEnvironmentVariableIntValue("KRIVONA_DESKTOP_STARTS", &countSet);
+  const int starts = countSet && setCount > 0 ? setCount : matrixRow.starts;
   QStringList faults;
-  for (int start = 1; start <= matrixRow.starts; ++start) {
+  for (int start = 1; start <= starts; ++start) {
     const QString fault = OneStart(*desktop, start);
     if (fault.isEmpty()) continue;
     faults << QStringLiteral("start %1: %2").arg(start).arg(fault);
     qInfo("%s", qPrintable(faults.constLast()));
   }
-  qInfo("%s: %lld of %d starts exact", matrixRow.tag, matrixRow.starts - faults.size(),
-        matrixRow.starts);
+  qInfo("%s: %lld of %d starts exact", matrixRow.tag, starts - faults.size(), starts);
   QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
@@ -200,8 +203,18 @@ QString TestDesktops::OneStart(Desktop& desktop, int start) {
                                    .arg(QString::fromLatin1(QTest::currentDataTag()))
                                    .arg(start));
   shown.save(kept);
-  return QStringLiteral("start-up picture in the client area %1: %2 (the picture is kept in %3)")
-      .arg(Describe(*client), difference, kept);
+  // The window's own pixels tell a compositing window manager's stale copy of the window from a
+  // wrong picture drawn by the program.
+  QString own;
+  if (desktop.RootShowsScreen()) {
+    const QString ownDifference = testing::FirstDifference(
+        Masked(display.GrabWindow(*window, QRect(QPoint(0, 0), client->size())), controls), want);
+    own = ownDifference.isEmpty()
+              ? QStringLiteral("; the window's own pixels are right")
+              : QStringLiteral("; in the window's own pixels too: ") + ownDifference;
+  }
+  return QStringLiteral("start-up picture in the client area %1: %2 (the picture is kept in %3)%4")
+      .arg(Describe(*client), difference, kept, own);
 }
 
 QTEST_GUILESS_MAIN(TestDesktops)

@@ -6,11 +6,15 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "form_fixture.h"
 #include "offscreen_main.h"
 #include "spin_button.h"
+#include "storm_support.h"
 
 using namespace krivona;
 using namespace krivona::testing;
@@ -41,6 +45,67 @@ int CountPixels(const QImage& image, QRgb color) {
     for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == color;
   return count;
 }
+
+// The image as the window shows it: the picture, and the window's colour beyond it.
+QImage OnScreen(const ShownForm& shown) {
+  QImage image(shown.Image1()->size(), QImage::Format_RGB32);
+  image.fill(shown.form->palette().color(QPalette::Window));
+  QPainter(&image).drawImage(0, 0, shown.Surface().Image());
+  return image;
+}
+
+// What the image shows after its first paint from now on, as an X server keeps it: what it
+// showed before (kept in place, in a larger area around it, the rest unpainted), and what that
+// paint copies in, the picture and the window's colour beyond it.
+class FirstPaint : public QObject {
+ public:
+  FirstPaint(const ShownForm& shown) : shown_(shown), pixels_(OnScreen(shown)) {
+    shown.Image1()->installEventFilter(this);
+  }
+  bool Painted() const { return painted_; }
+  const QImage& Pixels() const { return pixels_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Paint || painted_) return false;
+    painted_ = true;
+    QImage pixels(shown_.Image1()->size(), QImage::Format_RGB32);
+    pixels.fill(Qt::magenta);
+    QPainter painter(&pixels);
+    painter.drawImage(0, 0, pixels_);
+    const QImage now = OnScreen(shown_);
+    for (const QRect& part : static_cast<QPaintEvent*>(event)->region())
+      painter.drawImage(part.topLeft(), now, part);
+    painter.end();
+    pixels_ = pixels;
+    return false;
+  }
+
+ private:
+  const ShownForm& shown_;
+  QImage pixels_;
+  bool painted_ = false;
+};
+
+// Marks the part of the window that a resize from the window system newly exposes for
+// repainting, as the X server's expose events for it do, which Qt paints with the resize.
+class NewlyExposed : public QObject {
+ public:
+  explicit NewlyExposed(QWidget* window) : window_(window) { window->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize && event->spontaneous()) {
+      const auto* resize = static_cast<QResizeEvent*>(event);
+      window_->update(QRegion(QRect(QPoint(), resize->size())) -
+                      QRect(QPoint(), resize->oldSize()));
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+};
 
 }  // namespace
 
@@ -186,6 +251,34 @@ class FormTest : public QObject {
     // The logarithm ignores the period; a new scale draws another picture.
     if (trigger == "scale") QVERIFY(!FirstDifference(rebuilt, bare).isEmpty());
     if (trigger == "period") QCOMPARE(FirstDifference(rebuilt, bare), QString());
+  }
+
+  void firstPaintAfterAResizeShowsTheNewPicture_data() {
+    QTest::addColumn<QSize>("change");
+    QTest::newRow("wider and taller") << QSize(60, 40);
+    QTest::newRow("taller") << QSize(0, 40);
+    QTest::newRow("wider") << QSize(30, 0);
+  }
+  // When the window system resizes an exposed window, Qt sends it the resize event and at once
+  // paints what is then marked for repainting, the newly exposed part among it, before any
+  // queued call runs; a compositing window manager may keep that first picture. It must be the
+  // picture for the new size, all of it.
+  void firstPaintAfterAResizeShowsTheNewPicture() {
+    QFETCH(QSize, change);
+    ShownForm shown;
+    QVERIFY(QTest::qWaitForWindowExposed(shown.form.get()));
+    const QImage before = OnScreen(shown);
+    const NewlyExposed exposes(shown.form.get());
+    const FirstPaint first(shown);
+    // The native window first, and the widget from it, as a window manager resizes it.
+    RunAsOnePass([&] {
+      shown.form->windowHandle()->resize(shown.form->size() + change);
+      QCoreApplication::processEvents();
+    });
+    QCOMPARE(shown.form->size(), before.size() + change);
+    QVERIFY(first.Painted());
+    QVERIFY(!FirstDifference(OnScreen(shown), before).isEmpty());
+    QCOMPARE(FirstDifference(first.Pixels(), OnScreen(shown)), QString());
   }
 
   void resizeNeverResizesAgainFromCode() {
