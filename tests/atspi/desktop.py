@@ -42,7 +42,9 @@ def _read_line(pipe, deadline, what):
 
 
 class Desktop:
-    def __init__(self, window_manager, screen=(1280, 1024), timeout=20.0):
+    # A loaded machine (every test of a build at once) has taken more than 20 s to bring up the
+    # server, the buses and openbox; the deadline only bounds a start that hangs.
+    def __init__(self, window_manager, screen=(1280, 1024), timeout=60.0):
         self.processes = []
         self.runtime = tempfile.mkdtemp(prefix="krivona-atspi-")
         os.chmod(self.runtime, 0o700)
