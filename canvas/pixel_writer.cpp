@@ -29,24 +29,24 @@ PixelWriter::PixelWriter(QImage& image) {
   height_ = image.height();
 }
 
-void PixelWriter::FillSpan(Int128 y, Int128 first, Int128 last, QRgb color) {
-  if (y < 0 || y >= height_) return;
+std::optional<PixelWriter::Span> PixelWriter::Clip(Int128 y, Int128 first, Int128 last) const {
+  if (y < 0 || y >= height_) return std::nullopt;
   first = std::max<Int128>(first, 0);
   last = std::min<Int128>(last, width_ - 1);
-  if (first > last) return;
-  QRgb* row = Row(static_cast<int>(y));
-  std::fill(row + static_cast<int>(first), row + static_cast<int>(last) + 1, Opaque(color));
+  if (first > last) return std::nullopt;
+  return Span{static_cast<int>(y), static_cast<int>(first), static_cast<int>(last)};
+}
+
+void PixelWriter::FillSpan(Int128 y, Int128 first, Int128 last, QRgb color) {
+  if (const auto span = Clip(y, first, last))
+    std::fill(Row(span->row) + span->first, Row(span->row) + span->last + 1, Opaque(color));
 }
 
 void PixelWriter::FillSpan(Int128 y, Int128 first, Int128 last, QRgb color, ChangedRuns& changes) {
-  if (y < 0 || y >= height_) return;
-  first = std::max<Int128>(first, 0);
-  last = std::min<Int128>(last, width_ - 1);
-  if (first > last) return;
-  const int rowIndex = static_cast<int>(y);
-  QRgb* row = Row(rowIndex);
-  std::fill(row + static_cast<int>(first), row + static_cast<int>(last) + 1, Opaque(color));
-  changes.Add(rowIndex, static_cast<int>(first), static_cast<int>(last));
+  const auto span = Clip(y, first, last);
+  if (!span) return;
+  std::fill(Row(span->row) + span->first, Row(span->row) + span->last + 1, Opaque(color));
+  changes.Add(span->row, span->first, span->last);
 }
 
 namespace {
@@ -62,15 +62,13 @@ constexpr int kChunk = 16;
 // hold the colour already, then along the pixels that do not.
 void PixelWriter::FillChangedSpan(Int128 y, Int128 first, Int128 last, QRgb color,
                                   ChangedRuns& changes) {
-  if (y < 0 || y >= height_) return;
-  first = std::max<Int128>(first, 0);
-  last = std::min<Int128>(last, width_ - 1);
-  if (first > last) return;
-  const int rowIndex = static_cast<int>(y);
-  const int end = static_cast<int>(last) + 1;
+  const auto span = Clip(y, first, last);
+  if (!span) return;
+  const int rowIndex = span->row;
+  const int end = span->last + 1;
   const QRgb stored = Opaque(color);
   QRgb* row = Row(rowIndex);
-  int x = static_cast<int>(first);
+  int x = span->first;
   while (x < end) {
     while (x + kSkip <= end && AllHold(row + x, kSkip, stored)) x += kSkip;
     while (x < end && row[x] == stored) ++x;

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRect>
 #include <QRgb>
+#include <optional>
 
 #include "wide_math.h"
 
@@ -39,6 +40,14 @@ class PixelWriter {
   static QRgb Opaque(QRgb color) { return color | 0xFF000000u; }
 
  private:
+  // Columns first..last of row `row`, within the image.
+  struct Span {
+    int row;
+    int first;
+    int last;
+  };
+  std::optional<Span> Clip(Int128 y, Int128 first, Int128 last) const;
+
   uchar* bits_ = nullptr;
   qsizetype bytesPerLine_ = 0;
   int width_ = 0;

@@ -239,7 +239,8 @@ void RasterCanvas::Rectangle(Coord ax1, Coord ay1, Coord ax2, Coord ay2) {
   // of the fill's colours, so it writes them without looking: reading each row of a scattered
   // curve first waits for memory row by row, and what it would report differs by little more
   // than the tiles that the changes are kept in anyway.
-  const bool repeats = memory_.Repeats(fill, QSize(pixels.Width(), pixels.Height()));
+  const QSize size(pixels.Width(), pixels.Height());
+  const bool repeats = memory_.Repeats(fill, size);
   // Row y's spans within the columns from..to.
   const auto fillRow = [&](Int128 y, Int128 from, Int128 to) {
     const auto span = [&](Int128 first, Int128 last, QRgb color) {
@@ -259,7 +260,6 @@ void RasterCanvas::Rectangle(Coord ax1, Coord ay1, Coord ax2, Coord ay2) {
   // An empty box puts its top band below its bottom one.
   const Int128 firstRow = std::max<Int128>(std::min(top, y2 - 1 + lo), 0);
   const Int128 lastRow = std::min<Int128>(std::max(bottom, y1 + hi), pixels.Height() - 1);
-  const QSize size(pixels.Width(), pixels.Height());
   if (repeats) {
     memory_.ForEachWrittenSpan(firstRow, lastRow, fillRow);
   } else {
