@@ -15,11 +15,13 @@ Bitmap& DrawingSurface::Surface(QSize size) {
 
 void DrawingSurface::SaveLayers(QSize size) {
   background_.Save(surface_.get(), size);
-  snapshot_.Save(surface_.get(), size);
+  snapshotIsBackground_ = sharesPicture_;
+  if (!snapshotIsBackground_) snapshot_.Save(surface_.get(), size);
 }
 
 void DrawingSurface::SaveSnapshot(QSize size) {
   snapshot_.Save(surface_.get(), size);
+  snapshotIsBackground_ = false;
 }
 
 void DrawingSurface::Restore(Layer& layer) {
@@ -29,6 +31,7 @@ void DrawingSurface::Restore(Layer& layer) {
 void DrawingSurface::ReleaseLayers() {
   background_.Release();
   snapshot_.Release();
+  snapshotIsBackground_ = false;
 }
 
 void DrawingSurface::Damaged(const QRect& pixels) {

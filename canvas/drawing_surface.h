@@ -25,7 +25,10 @@ class DrawingSurface final : private DamageSink {
   // `copies` is how the layers are saved and painted back; `shown`, if not null, is told of
   // every change of the surface.
   DrawingSurface(LayerCopies copies, DamageSink* shown)
-      : shown_(shown), background_(copies), snapshot_(copies) {}
+      : shown_(shown),
+        background_(copies),
+        snapshot_(copies),
+        sharesPicture_(copies == LayerCopies::kChanged) {}
   DrawingSurface(const DrawingSurface&) = delete;
   DrawingSurface& operator=(const DrawingSurface&) = delete;
 
@@ -40,24 +43,34 @@ class DrawingSurface final : private DamageSink {
   void SaveSnapshot(QSize size);
   // Paint a layer back over the surface; nothing while either is absent.
   void RestoreBackground() { Restore(background_); }
-  void RestoreSnapshot() { Restore(snapshot_); }
+  void RestoreSnapshot() { Restore(SnapshotLayer()); }
   // Whether restoring the Background overwrites all that restoring the Snapshot writes, so that
   // restoring both in that order leaves what the Background alone leaves.
-  bool BackgroundCoversSnapshot() const { return background_.Covers(snapshot_); }
+  bool BackgroundCoversSnapshot() const { return background_.Covers(SnapshotLayer()); }
   void ReleaseLayers();
 
   // The layers' pictures, or nullptr while absent.
   const Bitmap* Background() const { return background_.Picture(); }
-  const Bitmap* Snapshot() const { return snapshot_.Picture(); }
+  const Bitmap* Snapshot() const { return SnapshotLayer().Picture(); }
 
  private:
   void Damaged(const QRect& pixels) override;
   void Restore(Layer& layer);
+  // The layer that holds the Snapshot's picture now.
+  Layer& SnapshotLayer() { return snapshotIsBackground_ ? background_ : snapshot_; }
+  const Layer& SnapshotLayer() const { return snapshotIsBackground_ ? background_ : snapshot_; }
 
   DamageSink* shown_;
   std::unique_ptr<Bitmap> surface_;
   Layer background_;
   Layer snapshot_;
+  // Whether a save of both layers leaves the Snapshot's copy to its next save of its own: until
+  // then the two pictures are the same and the Background stands for both, so that a rebuild
+  // copies the changed part of the surface once, not twice. snapshot_ keeps gathering the
+  // surface's changes meanwhile, so its own save later copies what it missed. The plain copies
+  // keep two separate pictures, for the comparison.
+  bool sharesPicture_;
+  bool snapshotIsBackground_ = false;
 };
 
 }  // namespace krivona
