@@ -101,16 +101,16 @@ class ImageView : public QWidget, private DamageSink {
   void RequestChanged();
 
   DrawingSurface drawing_;
-  // What changed since the last paint, in tiles large enough that Qt's region of the repaint
-  // stays a few dozen rectangles; and whether Qt has been asked for a repaint but not yet told of
-  // all of it.
-  // Tiles of 32 pixels.
-  DirtyTiles changed_{5};
-  // The repaint asks for the runs of bands two rows of tiles high. Qt's X11 backing store sends
-  // each rectangle of the repaint's region to the X server as a request of its own, and a line
-  // across the drawing at a slant makes a rectangle of every row of tiles: bands halve their
-  // number for a few more pixels.
-  static constexpr int kRequestBandRows = 2;
+  // What changed since the last paint, and whether Qt has been asked for a repaint but not yet
+  // told of all of it. Tiles of 16 pixels, as the layers keep theirs: a line at a slant marks
+  // little more than its own pixels.
+  DirtyTiles changed_{4};
+  // The repaint asks for the runs of bands four rows of tiles (64 pixels) high, so that Qt's
+  // region of the repaint stays a few dozen rectangles. Qt's X11 backing store sends each
+  // rectangle of the region to the X server as a request of its own, and a line across the
+  // drawing at a slant makes a rectangle of every row of tiles: bands cut their number for a few
+  // more pixels.
+  static constexpr int kRequestBandRows = 4;
   // The box of those changes, which trims the tiles at the edges.
   QRect changedBounds_;
   bool requestIncomplete_ = false;
