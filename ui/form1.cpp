@@ -277,8 +277,10 @@ void TForm1::RunCreationEvent() {
 }
 
 // Qt paints an expose at once, without an update request: the picture's changes are asked for
-// with the rebuild, so that the one repaint shows all of them.
+// with the rebuild, so that the one repaint shows all of them. Without a rebuild the changes wait
+// for the update request, and are asked for once.
 void TForm1::RunPendingRebuild() {
+  if (!rebuild_->Pending()) return;
   rebuild_->Flush();
   Image1->RequestPendingChanges();
 }
