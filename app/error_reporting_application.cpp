@@ -6,7 +6,7 @@
 #include <exception>
 
 #include "desktop_names.h"
-#include "error_box.h"
+#include "window/error_box.h"
 
 namespace krivona {
 

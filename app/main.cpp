@@ -6,13 +6,13 @@
 #include "command_line.h"
 #include "desktop_identity.h"
 #include "error_reporting_application.h"
-#include "fonts.h"
-#include "form1.h"
 #include "platform_start.h"
 #include "program_end.h"
 #include "qt_translation.h"
 #include "scale_factor_check.h"
 #include "termination_signals.h"
+#include "window/fonts.h"
+#include "window/form1.h"
 #include "window_icon_property.h"
 
 int main(int argc, char* argv[]) {

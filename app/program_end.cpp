@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-#include "form1.h"
 #include "termination_signals.h"
+#include "window/form1.h"
 #include "window_destruction.h"
 
 namespace krivona {

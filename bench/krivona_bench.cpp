@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "fonts.h"
 #include "mixed_events.h"
 #include "offscreen_main.h"
 #include "ratio_reporter.h"
+#include "window/fonts.h"
 #include "window_benchmarks.h"
 #include "window_driver.h"
 

@@ -11,10 +11,10 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "form1.h"
-#include "image_view.h"
+#include "controls/image_view.h"
+#include "controls/timer.h"
 #include "motion.h"
-#include "timer.h"
+#include "window/form1.h"
 
 namespace krivona::bench {
 

@@ -10,10 +10,10 @@
 #include <QTest>
 #include <memory>
 
-#include "form1.h"
-#include "image_view.h"
-#include "spin_button.h"
-#include "timer.h"
+#include "controls/image_view.h"
+#include "controls/spin_button.h"
+#include "controls/timer.h"
+#include "window/form1.h"
 
 namespace {
 

@@ -18,11 +18,11 @@
 #include <csignal>
 #include <cstring>
 
-#include "form1.h"
+#include "controls/speed_button.h"
+#include "controls/timer.h"
 #include "program_end.h"
-#include "speed_button.h"
 #include "termination_signals.h"
-#include "timer.h"
+#include "window/form1.h"
 #include "window_destruction.h"
 
 using namespace krivona;

@@ -10,8 +10,8 @@
 #include <QLabel>
 #include <QTest>
 
-#include "fonts.h"
-#include "form1.h"
+#include "window/fonts.h"
+#include "window/form1.h"
 
 // Checks that the families the window asks for resolve to the installed look-alikes, and that
 // the abscissa readout looks in them as shaped text does.

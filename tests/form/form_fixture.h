@@ -11,13 +11,13 @@
 #include <memory>
 
 #include "bitmap.h"
-#include "coalesced_call.h"
 #include "colors.h"
-#include "form1.h"
+#include "controls/image_view.h"
+#include "controls/speed_button.h"
+#include "controls/timer.h"
 #include "image_diff.h"
-#include "image_view.h"
-#include "speed_button.h"
-#include "timer.h"
+#include "window/coalesced_call.h"
+#include "window/form1.h"
 
 namespace krivona::testing {
 

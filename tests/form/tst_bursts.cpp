@@ -8,10 +8,10 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
-#include "coalesced_call.h"
-#include "form1.h"
 #include "offscreen_main.h"
 #include "storm_support.h"
+#include "window/coalesced_call.h"
+#include "window/form1.h"
 
 using namespace krivona;
 using krivona::testing::RunAsOnePass;

@@ -12,16 +12,16 @@
 #include <QThread>
 #include <memory>
 
-#include "coalesced_call.h"
-#include "form1.h"
+#include "controls/image_view.h"
+#include "controls/speed_button.h"
+#include "controls/spin_button.h"
+#include "controls/timer.h"
 #include "form_fixture.h"
 #include "image_diff.h"
-#include "image_view.h"
 #include "offscreen_main.h"
-#include "speed_button.h"
-#include "spin_button.h"
 #include "storm_support.h"
-#include "timer.h"
+#include "window/coalesced_call.h"
+#include "window/form1.h"
 
 using namespace krivona;
 using krivona::testing::FirstDifference;

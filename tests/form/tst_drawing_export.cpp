@@ -14,9 +14,9 @@
 #include <optional>
 #include <tuple>
 
-#include "drawing_export.h"
 #include "form_fixture.h"
 #include "offscreen_main.h"
+#include "window/drawing_export.h"
 #include "window_state.h"
 
 using namespace krivona;

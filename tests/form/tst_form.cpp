@@ -11,9 +11,9 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "controls/spin_button.h"
 #include "form_fixture.h"
 #include "offscreen_main.h"
-#include "spin_button.h"
 #include "storm_support.h"
 
 using namespace krivona;

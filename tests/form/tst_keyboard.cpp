@@ -11,9 +11,9 @@
 #include <QMouseEvent>
 #include <QStringList>
 
+#include "controls/spin_button.h"
 #include "form_fixture.h"
 #include "offscreen_main.h"
-#include "spin_button.h"
 
 using namespace krivona;
 using namespace krivona::testing;

@@ -17,13 +17,13 @@
 #include <memory>
 #include <utility>
 
-#include "form1.h"
+#include "controls/image_view.h"
+#include "controls/speed_button.h"
+#include "controls/timer.h"
 #include "form_fixture.h"
 #include "image_diff.h"
-#include "image_view.h"
 #include "offscreen_main.h"
-#include "speed_button.h"
-#include "timer.h"
+#include "window/form1.h"
 
 using namespace krivona;
 using krivona::testing::FirstDifference;

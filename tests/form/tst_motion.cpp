@@ -15,11 +15,11 @@
 #include <QPointer>
 #include <cstdlib>
 
+#include "controls/spin_button.h"
 #include "form_fixture.h"
 #include "guide_lines.h"
 #include "kinds.h"
 #include "offscreen_main.h"
-#include "spin_button.h"
 #include "tangents.h"
 
 using namespace krivona;

@@ -26,17 +26,17 @@
 
 #include "bitmap.h"
 #include "colors.h"
+#include "controls/image_view.h"
+#include "controls/speed_button.h"
+#include "controls/spin_button.h"
+#include "controls/timer.h"
 #include "curve_rows.h"
 #include "extended.h"
-#include "form1.h"
-#include "image_view.h"
 #include "kinds.h"
 #include "offscreen_main.h"
-#include "speed_button.h"
-#include "spin_button.h"
 #include "storm_support.h"
 #include "tangent_rows.h"
-#include "timer.h"
+#include "window/form1.h"
 
 using namespace krivona;
 using krivona::testing::ErrorBoxWatch;

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-#include "glyphs.h"
+#include "controls/glyphs.h"
 #include "image_diff.h"
 
 using namespace krivona;

@@ -7,8 +7,8 @@
 #include <QWindow>
 
 #include "bitmap.h"
+#include "controls/image_view.h"
 #include "image_diff.h"
-#include "image_view.h"
 
 using namespace krivona;
 

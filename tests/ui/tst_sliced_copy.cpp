@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "image_diff.h"
-#include "sliced_copy.h"
+#include "window/sliced_copy.h"
 
 using krivona::CopiesRows;
 using krivona::CopyInSlices;

@@ -6,10 +6,10 @@
 #include <QTest>
 #include <memory>
 
-#include "glyphs.h"
+#include "controls/glyphs.h"
+#include "controls/speed_button.h"
 #include "image_diff.h"
 #include "offscreen_main.h"
-#include "speed_button.h"
 
 using namespace krivona;
 

@@ -8,9 +8,9 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "glyphs.h"
-#include "speed_button.h"
-#include "spin_button.h"
+#include "controls/glyphs.h"
+#include "controls/speed_button.h"
+#include "controls/spin_button.h"
 
 using namespace krivona;
 

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "timer.h"
+#include "controls/timer.h"
 
 using namespace krivona;
 

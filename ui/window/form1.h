@@ -9,12 +9,12 @@
 #include <optional>
 
 #include "bitmap.h"
-#include "coalesced_call.h"
 #include "coord.h"
 #include "function_kind.h"
 #include "layer.h"
 #include "motion.h"
 #include "plot_params.h"
+#include "window/coalesced_call.h"
 #include "window_state.h"
 
 class QCheckBox;

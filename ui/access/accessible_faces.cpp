@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Krivona developers
 
-#include "accessible_faces.h"
+#include "access/accessible_faces.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
 
-#include "image_view.h"
-#include "spin_button.h"
+#include "controls/image_view.h"
+#include "controls/spin_button.h"
 
 namespace krivona {
 

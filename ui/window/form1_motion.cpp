@@ -4,11 +4,11 @@
 // The timed motion of the point of tangency, its direction buttons and the speed control.
 #include <QLabel>
 
-#include "form1.h"
-#include "image_view.h"
+#include "controls/image_view.h"
+#include "controls/speed_button.h"
+#include "controls/timer.h"
 #include "motion.h"
-#include "speed_button.h"
-#include "timer.h"
+#include "window/form1.h"
 
 namespace krivona {
 

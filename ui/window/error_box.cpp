@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Krivona developers
 
-#include "error_box.h"
+#include "window/error_box.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

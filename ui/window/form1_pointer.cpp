@@ -6,13 +6,13 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include "form1.h"
+#include "controls/image_view.h"
+#include "controls/speed_button.h"
+#include "controls/timer.h"
 #include "guide_lines.h"
-#include "image_view.h"
 #include "kinds.h"
-#include "speed_button.h"
 #include "tangents.h"
-#include "timer.h"
+#include "window/form1.h"
 
 namespace krivona {
 

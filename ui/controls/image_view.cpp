@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Krivona developers
 
-#include "image_view.h"
+#include "controls/image_view.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,7 +10,7 @@
 
 #include "device_pixels.h"
 #include "raster_canvas.h"
-#include "sliced_copy.h"
+#include "window/sliced_copy.h"
 
 namespace krivona {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Krivona developers
 
-#include "speed_button.h"
+#include "controls/speed_button.h"
 
 #include <qdrawutil.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Krivona developers
 
-#include "coalesced_call.h"
+#include "window/coalesced_call.h"
 
 #include <QThread>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Krivona developers
 
-#include "sliced_copy.h"
+#include "window/sliced_copy.h"
 
 #include <QImage>
 #include <QPaintEngine>

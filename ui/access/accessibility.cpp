@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Krivona developers
 
-#include "accessibility.h"
+#include "access/accessibility.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -14,13 +14,13 @@
 #include <QWidget>
 #include <limits>
 
-#include "accessible_faces.h"
+#include "access/accessible_faces.h"
+#include "controls/image_view.h"
+#include "controls/spin_button.h"
 #include "curve_rows.h"
-#include "form1.h"
-#include "image_view.h"
 #include "kinds.h"
 #include "motion.h"
-#include "spin_button.h"
+#include "window/form1.h"
 
 namespace krivona {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Krivona developers
 
-#include "drawing_export.h"
+#include "window/drawing_export.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -14,8 +14,8 @@
 #include <QWidget>
 
 #include "bitmap.h"
-#include "error_box.h"
-#include "image_view.h"
+#include "controls/image_view.h"
+#include "window/error_box.h"
 
 namespace krivona {
 

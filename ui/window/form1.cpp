@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Krivona developers
 
-#include "form1.h"
+#include "window/form1.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -16,17 +16,17 @@
 #include <exception>
 #include <functional>
 
-#include "accessibility.h"
+#include "access/accessibility.h"
+#include "controls/glyphs.h"
+#include "controls/image_view.h"
+#include "controls/speed_button.h"
+#include "controls/spin_button.h"
+#include "controls/timer.h"
 #include "device_pixels.h"
-#include "drawing_export.h"
-#include "error_box.h"
 #include "frame_sizing.h"
-#include "glyphs.h"
-#include "image_view.h"
 #include "kinds.h"
-#include "speed_button.h"
-#include "spin_button.h"
-#include "timer.h"
+#include "window/drawing_export.h"
+#include "window/error_box.h"
 
 namespace krivona {
 

@@ -9,12 +9,12 @@
 #include <QSlider>
 
 #include "axes.h"
+#include "controls/image_view.h"
 #include "curves.h"
 #include "device_pixels.h"
-#include "form1.h"
 #include "frame_sizing.h"
-#include "image_view.h"
 #include "kinds.h"
+#include "window/form1.h"
 
 namespace krivona {
 

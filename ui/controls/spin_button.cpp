@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Krivona developers
 
-#include "spin_button.h"
+#include "controls/spin_button.h"
 
-#include "glyphs.h"
-#include "speed_button.h"
+#include "controls/glyphs.h"
+#include "controls/speed_button.h"
 
 namespace krivona {
 
