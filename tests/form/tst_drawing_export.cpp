@@ -5,7 +5,9 @@
 // is shown, and neither key changes the picture or what the window's behaviour depends on.
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -117,8 +119,20 @@ void SceneRows() {
   QTest::newRow("window smaller than the surface") << Scene::kWindowShrunk;
 }
 
+// Whether a modal dialog takes the user's input: a message box as soon as it shows; the file
+// dialog once it is the active window and its file name entry has the keyboard focus, which
+// reaches it only after the window system activates the dialog.
+bool TakesInput(QMessageBox& box) {
+  return box.isVisible();
+}
+bool TakesInput(QFileDialog& dialog) {
+  const auto* entry = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  return dialog.isVisible() && dialog.isActiveWindow() && entry && entry->hasFocus();
+}
+
 // Runs `handle` on the modal dialog of type T that the next call opens, from the message loop
-// that the dialog runs; a dialog that never comes fails the test when `Check` is called.
+// that the dialog runs, once the dialog takes input; a dialog that never does within 20 seconds
+// is rejected, which the test sees as not handled.
 template <typename T>
 class WhenModal {
  public:
@@ -126,7 +140,12 @@ class WhenModal {
     poll_.setInterval(10);
     QObject::connect(&poll_, &QTimer::timeout, [this] {
       auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-      if (!dialog || !dialog->isVisible()) return;
+      if (deadline_.hasExpired()) {
+        poll_.stop();
+        if (dialog) dialog->reject();
+        return;
+      }
+      if (!dialog || !TakesInput(*dialog)) return;
       poll_.stop();
       handled_ = true;
       handle_(*dialog);
@@ -138,8 +157,19 @@ class WhenModal {
  private:
   std::function<void(T&)> handle_;
   QTimer poll_;
+  QDeadlineTimer deadline_{20000};
   bool handled_ = false;
 };
+
+// What a user does in the file dialog: goes to `folder`, replaces the offered name with `typed`
+// (a name, or a path below the folder) and presses Enter.
+void TypeNameAndEnter(QFileDialog& dialog, const QString& folder, const QString& typed) {
+  dialog.setDirectory(folder);
+  auto* entry = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(entry, typed);
+  QTest::keyClick(entry, Qt::Key_Return);
+}
 
 void PressCtrl(Qt::Key key) {
   QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
@@ -212,8 +242,7 @@ class DrawingExportTest : public QObject {
     QString offered;
     WhenModal<QFileDialog> chooser([&](QFileDialog& dialog) {
       offered = QFileInfo(dialog.selectedFiles().value(0)).fileName();
-      dialog.selectFile(folder.filePath(typed));
-      static_cast<QDialog&>(dialog).accept();
+      TypeNameAndEnter(dialog, folder.path(), typed);
     });
     PressCtrl(Qt::Key_S);
     QVERIFY(chooser.Handled());
@@ -240,7 +269,8 @@ class DrawingExportTest : public QObject {
     Prepare(shown, Scene::kTangentAndGuides);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("missing/a.png"));
+    const QString typed = QStringLiteral("missing/a.png");
+    const QString path = folder.filePath(typed);
     const SeenState before = SeenState::Of(shown);
 
     std::optional<WhenModal<QMessageBox>> errorBox;
@@ -251,8 +281,7 @@ class DrawingExportTest : public QObject {
         reported = box.text();
         box.button(QMessageBox::Ok)->click();
       });
-      dialog.selectFile(path);
-      static_cast<QDialog&>(dialog).accept();
+      TypeNameAndEnter(dialog, folder.path(), typed);
     });
     PressCtrl(Qt::Key_S);
     QVERIFY(chooser.Handled());
