@@ -3,9 +3,10 @@
 
 """A desktop of its own for an assistive-technology client: Xvfb, optionally openbox, a D-Bus
 session bus and the AT-SPI bus with its registry. Every process is started here and ended by
-its own id."""
+its own id, and so is every daemon they start, found by a mark in its environment."""
 
 import os
+import signal
 import shutil
 import subprocess
 import tempfile
@@ -21,6 +22,38 @@ class SetupError(Exception):
     def __init__(self, message, skip=False):
         super().__init__(message)
         self.skip = skip
+
+
+def _marked(entry):
+    """The ids of the running processes whose environment holds `entry`."""
+    found = []
+    for name in os.listdir("/proc"):
+        if not name.isdigit():
+            continue
+        try:
+            with open(f"/proc/{name}/environ", "rb") as environ:
+                if entry in environ.read().split(b"\0"):
+                    found.append(int(name))
+        except OSError:
+            pass
+    return found
+
+
+def _running(pid):
+    """Neither gone nor a zombie that waits for its parent."""
+    try:
+        with open(f"/proc/{pid}/stat", "rb") as stat:
+            line = stat.read()
+    except OSError:
+        return False
+    return line[line.rindex(b")") + 2:][:1] not in (b"Z", b"X", b"")
+
+
+def _signal(pid, number):
+    try:
+        os.kill(pid, number)
+    except ProcessLookupError:
+        pass
 
 
 def _read_line(pipe, deadline, what):
@@ -55,6 +88,8 @@ class Desktop:
         self.env.pop("AT_SPI_BUS_ADDRESS", None)
         self.env["XDG_RUNTIME_DIR"] = self.runtime
         self.env["NO_AT_BRIDGE"] = "0"
+        self.mark = f"KRIVONA_DESKTOP={os.getpid()}.{id(self)}"
+        self.env["KRIVONA_DESKTOP"] = self.mark.split("=", 1)[1]
         deadline = time.monotonic() + timeout
         try:
             self._start_x(screen, deadline)
@@ -127,4 +162,13 @@ class Desktop:
                     process.kill()
                     process.wait()
         self.processes = []
+        # The daemons the buses started for their clients, which outlive the buses.
+        daemons = _marked(self.mark.encode())
+        for pid in daemons:
+            _signal(pid, signal.SIGTERM)
+        deadline = time.monotonic() + 3
+        while any(map(_running, daemons)) and time.monotonic() < deadline:
+            time.sleep(0.02)
+        for pid in filter(_running, daemons):
+            _signal(pid, signal.SIGKILL)
         shutil.rmtree(self.runtime, ignore_errors=True)

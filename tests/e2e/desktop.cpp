@@ -6,18 +6,21 @@
 #include <signal.h>
 #include <sys/prctl.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <iterator>
 
+#include "marked_processes.h"
+
 namespace krivona::e2e {
 
 namespace {
 
 // How each window manager is started as a user's session would start it. The desktops' own
-// ones run with a session bus of their own, which they need for their settings.
+// ones need the session bus for their settings.
 struct WindowManager {
   const char* name;
   const char* program;
@@ -75,6 +78,20 @@ void Desktop::End(QProcess& process) {
   }
 }
 
+Desktop::Desktop(const DesktopSetup& setup) : setup_(setup) {
+  static int started = 0;
+  mark_ = "KRIVONA_DESKTOP=" + QByteArray::number(QCoreApplication::applicationPid()) + '.' +
+          QByteArray::number(++started);
+}
+
+QProcessEnvironment Desktop::Environment() const {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  const qsizetype equals = mark_.indexOf('=');
+  environment.insert(QString::fromLatin1(mark_.left(equals)),
+                     QString::fromLatin1(mark_.mid(equals + 1)));
+  return environment;
+}
+
 QString Desktop::Unavailable(const char* windowManager) {
   if (!windowManager) return {};
   if (IsWeston(windowManager)) {
@@ -85,7 +102,7 @@ QString Desktop::Unavailable(const char* windowManager) {
   }
   const WindowManager* wm = Find(windowManager);
   if (!wm) return QStringLiteral("no window manager is called %1").arg(windowManager);
-  for (const char* program : {wm->program, wm->sessionBus ? "dbus-run-session" : nullptr})
+  for (const char* program : {wm->program, wm->sessionBus ? "dbus-daemon" : nullptr})
     if (program && QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
       return QStringLiteral("%1 is not installed").arg(QString::fromLatin1(program));
   return {};
@@ -97,6 +114,8 @@ std::unique_ptr<Desktop> Desktop::Start(const DesktopSetup& setup, QDeadlineTime
   if (!error.isEmpty()) return nullptr;
   std::unique_ptr<Desktop> desktop(new Desktop(setup));
   desktop->weston_ = IsWeston(setup.windowManager);
+  error = desktop->StartSessionBus(deadline);
+  if (!error.isEmpty()) return nullptr;
   error = desktop->weston_ ? desktop->StartWeston(deadline) : desktop->StartXvfb(deadline);
   if (!error.isEmpty()) return nullptr;
   if (desktop->display_->ScreenSize() != setup.screen) {
@@ -118,6 +137,7 @@ std::unique_ptr<Desktop> Desktop::Start(const DesktopSetup& setup, QDeadlineTime
 
 QString Desktop::StartXvfb(QDeadlineTimer deadline) {
   PrepareChild(server_);
+  server_.setProcessEnvironment(Environment());
   server_.setStandardErrorFile(QProcess::nullDevice());
   // -displayfd makes the server take the first free display number and print it.
   server_.start(QStringLiteral("Xvfb"),
@@ -143,6 +163,28 @@ QString Desktop::StartXvfb(QDeadlineTimer deadline) {
   return {};
 }
 
+// dbus-daemon in the foreground, a process of this desktop's own, which prints its address.
+QString Desktop::StartSessionBus(QDeadlineTimer deadline) {
+  if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) return {};
+  PrepareChild(sessionBus_);
+  sessionBus_.setProcessEnvironment(Environment());
+  sessionBus_.setStandardErrorFile(QProcess::nullDevice());
+  sessionBus_.start(QStringLiteral("dbus-daemon"),
+                    {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                     QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
+  if (!sessionBus_.waitForStarted(5000))
+    return QStringLiteral("dbus-daemon did not start: ") + sessionBus_.errorString();
+  QByteArray printed;
+  while (!printed.contains('\n')) {
+    if (deadline.hasExpired() || sessionBus_.state() == QProcess::NotRunning)
+      return QStringLiteral("dbus-daemon printed no address");
+    sessionBus_.waitForReadyRead(100);
+    printed += sessionBus_.readAllStandardOutput();
+  }
+  sessionBusAddress_ = QString::fromUtf8(printed.left(printed.indexOf('\n')).trimmed());
+  return {};
+}
+
 // Weston on its headless output, without the panel, starts XWayland on the first free display
 // number when a client first connects to it, and says which number that is in its log.
 QString Desktop::StartWeston(QDeadlineTimer deadline) {
@@ -153,7 +195,7 @@ QString Desktop::StartWeston(QDeadlineTimer deadline) {
     return QStringLiteral("cannot write weston's configuration");
   config.close();
   const QString log = scratch_.filePath(QStringLiteral("weston.log"));
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  QProcessEnvironment environment = Environment();
   environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), scratch_.path());
   environment.remove(QStringLiteral("DISPLAY"));
   environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -194,23 +236,19 @@ QString Desktop::StartWeston(QDeadlineTimer deadline) {
 
 QString Desktop::StartWindowManager(QDeadlineTimer deadline) {
   const WindowManager& wm = *Find(setup_.windowManager);
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  QProcessEnvironment environment = Environment();
   environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(displayNumber_));
   // Its settings and caches go to a home of its own, not to the user's.
   environment.insert(QStringLiteral("HOME"), scratch_.path());
   // The test runs on Qt's offscreen platform; a window manager built on Qt must not.
   environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  if (!sessionBusAddress_.isEmpty())
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionBusAddress_);
   windowManager_.setProcessEnvironment(environment);
   windowManager_.setStandardOutputFile(QProcess::nullDevice());
   windowManager_.setStandardErrorFile(QProcess::nullDevice());
   PrepareChild(windowManager_);
-  QStringList arguments = wm.arguments;
-  QString program = QString::fromLatin1(wm.program);
-  if (wm.sessionBus) {
-    arguments.prepend(program);
-    program = QStringLiteral("dbus-run-session");
-  }
-  windowManager_.start(program, arguments);
+  windowManager_.start(QString::fromLatin1(wm.program), wm.arguments);
   while (!(wm.announces ? display_->HasWindowManager() : display_->RootRedirected())) {
     if (deadline.hasExpired() || windowManager_.state() == QProcess::NotRunning)
       return QStringLiteral("%1 did not take the screen").arg(QString::fromLatin1(wm.name));
@@ -223,7 +261,10 @@ QString Desktop::StartWindowManager(QDeadlineTimer deadline) {
 Desktop::~Desktop() {
   display_.reset();
   End(windowManager_);
+  End(sessionBus_);
   End(server_);
+  // The daemons that the bus and the window manager started, which outlive them.
+  EndProcesses(MarkedProcesses(mark_), 3000);
 }
 
 }  // namespace krivona::e2e

@@ -28,8 +28,10 @@ struct DesktopSetup {
 // A virtual X screen of its own, optionally managed by a window manager, with a connection for
 // looking at it from outside. The screen is Xvfb on a display number that the server picks
 // itself; under "weston" it is the XWayland server of a headless weston instead, whose frames
-// weston draws. Every process it starts is ended by its own id when the desktop goes away, and
-// dies with the test process if that is killed first.
+// weston draws. Like a user's session it has a D-Bus session bus of its own, which the window
+// manager and the program are given, and the services that the bus starts end with it. Every
+// process it starts is ended by its own id when the desktop goes away, and dies with the test
+// process if that is killed first.
 class Desktop {
  public:
   // Nothing, with the reason in error, when the desktop cannot be brought up in time.
@@ -47,6 +49,12 @@ class Desktop {
   // Whether the root window's pixels are what the screen shows; under weston the screen is not
   // an X window, and a window's own pixels are read instead.
   bool RootShowsScreen() const { return !weston_; }
+  // The address of the desktop's session bus; empty when dbus-daemon is not installed.
+  const QString& SessionBusAddress() const { return sessionBusAddress_; }
+
+  // The environment of every process on this desktop: the test's, with a mark of the desktop's
+  // own that its daemons inherit, by which the desktop finds and ends them when it goes away.
+  QProcessEnvironment Environment() const;
 
   // A process whose children die with the test process.
   static void PrepareChild(QProcess& process);
@@ -54,16 +62,20 @@ class Desktop {
   static void End(QProcess& process);
 
  private:
-  explicit Desktop(const DesktopSetup& setup) : setup_(setup) {}
+  explicit Desktop(const DesktopSetup& setup);
   QString StartXvfb(QDeadlineTimer deadline);
   QString StartWeston(QDeadlineTimer deadline);
   QString StartWindowManager(QDeadlineTimer deadline);
+  QString StartSessionBus(QDeadlineTimer deadline);
 
   DesktopSetup setup_;
+  QByteArray mark_;
   bool weston_ = false;
   QTemporaryDir scratch_;
   QProcess server_;
   QProcess windowManager_;
+  QProcess sessionBus_;
+  QString sessionBusAddress_;
   int displayNumber_ = -1;
   std::unique_ptr<XDisplay> display_;
 };

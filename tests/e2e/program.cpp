@@ -11,12 +11,15 @@ Program::Program(Desktop& desktop, const QString& executable, const QStringList&
                  bool displayVariable, const QStringList& settings,
                  QProcess::ProcessChannelMode channels)
     : desktop_(desktop) {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  QProcessEnvironment environment = desktop.Environment();
   for (const char* name :
        {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
-        "QT_ENABLE_HIGHDPI_SCALING", "DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        "QT_ENABLE_HIGHDPI_SCALING", "DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES",
+        "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"})
     environment.remove(QString::fromLatin1(name));
   environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+  if (!desktop.SessionBusAddress().isEmpty())
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), desktop.SessionBusAddress());
   if (displayVariable)
     environment.insert(QStringLiteral("DISPLAY"),
                        QStringLiteral(":%1").arg(desktop.DisplayNumber()));

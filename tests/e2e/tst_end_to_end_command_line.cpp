@@ -124,12 +124,17 @@ QString TestEndToEndCommandLine::BringDesktop(Screen screen, Desktop*& desktop) 
 
 Ended TestEndToEndCommandLine::Run(Screen screen, Desktop* desktop, const QStringList& arguments,
                                    const QString& qpaPlatform) {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY", "QT_SCALE_FACTOR"})
+  QProcessEnvironment environment =
+      desktop ? desktop->Environment() : QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY", "QT_SCALE_FACTOR",
+                           "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"})
     environment.remove(QString::fromLatin1(name));
-  if (desktop)
+  if (desktop) {
     environment.insert(QStringLiteral("DISPLAY"),
                        QStringLiteral(":%1").arg(desktop->DisplayNumber()));
+    if (!desktop->SessionBusAddress().isEmpty())
+      environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), desktop->SessionBusAddress());
+  }
   if (screen == Screen::AbsentServer)
     environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(kAbsentDisplay));
   if (!qpaPlatform.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), qpaPlatform);
