@@ -10,7 +10,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 root=$(pwd)
 
 bash scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKRIVONA_TESTS=ON
 cmake --build build -j"$(nproc)" --target tst_end_to_end
 
 mkdir -p docs build/xdg-runtime

@@ -6,14 +6,24 @@
 # g++ build with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer (build/asan), and a
 # clang Debug build (build/clang). Warnings are errors in all three. The Debug build also runs
 # the program's many starts under every window manager (the tests labelled "desktops"), after its
-# other tests, because they keep every core busy.
+# other tests, because they keep every core busy. Every test runs with a HOME of its own; at the
+# end the HOME it was started with must be as it was, and each run of CTest fails on a process
+# that a test left running.
 # Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 root=$(pwd)
 jobs=$(nproc)
 
-bash scripts/setup.sh --desktops
+bash scripts/setup.sh --tests --desktops
+
+# The files that the runs below write into the user's HOME, which must be none. The source and
+# build trees, which may lie inside HOME, are left out.
+since=$(mktemp)
+trap 'rm -f "$since"' EXIT
+changed_in_home() {
+  find "$HOME" -mindepth 1 -xdev -path "$root" -prune -o -newer "$since" -print 2>/dev/null || true
+}
 
 echo "== Debug build (build/debug)"
 cmake -S . -B build/debug -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debug -DKRIVONA_WERROR=ON \
@@ -25,16 +35,13 @@ ctest --test-dir build/debug --output-on-failure --no-tests=error -j"$jobs" -L d
 
 # Benchmarks are not tests: each one runs once, briefly, so that it keeps building and running.
 echo "== Benchmarks, one short run each"
-mkdir -p build/debug/xdg-runtime
-chmod 700 build/debug/xdg-runtime
 mapfile -t benches < <(find build/debug/bench -type f -perm -u+x -not -path '*/CMakeFiles/*' 2>/dev/null | sort)
 if ((${#benches[@]} == 0)); then
   echo "no benchmark executables"
 fi
 for bench in "${benches[@]}"; do
   echo "-- $bench"
-  QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$root/build/debug/xdg-runtime" \
-    "$bench" --benchmark_min_time=0.01
+  QT_QPA_PLATFORM=offscreen bash tests/support/fresh_home.sh "$bench" --benchmark_min_time=0.01
 done
 
 echo "== Sanitizer build (build/asan)"
@@ -54,3 +61,11 @@ cmake -S . -B build/clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug 
   -DKRIVONA_SANITIZE=OFF -DKRIVONA_BENCHMARKS=ON
 cmake --build build/clang -j"$jobs"
 ctest --test-dir build/clang --output-on-failure --no-tests=error -j"$jobs"
+
+changed=$(changed_in_home)
+if [[ -n $changed ]]; then
+  echo "== The runs changed these files in $HOME:"
+  echo "$changed"
+  exit 1
+fi
+echo "== All passed; $HOME is as it was"
