@@ -3,15 +3,15 @@
 
 #include "expected_picture.h"
 
-#include "axes.h"
-#include "colors.h"
-#include "curves.h"
-#include "guide_lines.h"
-#include "tangents.h"
+#include "model.h"
 
 namespace krivona::e2e {
 
 namespace {
+
+oracle::Setting SettingOf(TFunctionKind kind, const PlotParams& p) {
+  return {static_cast<int>(kind), p.W, p.H, p.k, p.s};
+}
 
 std::unique_ptr<Bitmap> CopyOf(const Bitmap& source) {
   auto copy = std::make_unique<Bitmap>(source.Width(), source.Height());
@@ -22,12 +22,10 @@ std::unique_ptr<Bitmap> CopyOf(const Bitmap& source) {
 }  // namespace
 
 ExpectedPicture::ExpectedPicture(TFunctionKind kind, const PlotParams& params, QSize surface)
-    : kind_(kind), params_(params) {
+    : setting_(SettingOf(kind, params)) {
   background_ = std::make_unique<Bitmap>(surface.width(), surface.height());
-  for (int rebuild = 0; rebuild < 2; ++rebuild) {
-    DrawAxesFor(kind, background_->GetCanvas(), params);
-    DrawCurveFor(kind, background_->GetCanvas(), params);
-  }
+  for (int rebuild = 0; rebuild < 2; ++rebuild)
+    oracle::DrawScene(background_->GetCanvas(), setting_);
   snapshot_ = CopyOf(*background_);
   shown_ = CopyOf(*background_);
 }
@@ -36,16 +34,13 @@ void ExpectedPicture::Click(Coord X) {
   shown_ = CopyOf(*background_);
   // The curve leaves the pen 6 pixels wide, and the tangent takes the width it finds.
   shown_->GetCanvas().SetPenWidth(6);
-  DrawTangentFor(kind_, shown_->GetCanvas(), params_, X);
+  oracle::DrawTangent(shown_->GetCanvas(), setting_, X);
   snapshot_ = CopyOf(*shown_);
 }
 
 void ExpectedPicture::Hover(Coord X) {
   shown_ = CopyOf(*snapshot_);
-  Canvas& canvas = shown_->GetCanvas();
-  canvas.SetPenColor(clBlack);
-  canvas.SetPenWidth(2);
-  DrawGuideLines(kind_, canvas, params_, X);
+  oracle::DrawGuides(shown_->GetCanvas(), setting_, X);
 }
 
 }  // namespace krivona::e2e

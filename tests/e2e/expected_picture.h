@@ -10,12 +10,13 @@
 #include "bitmap.h"
 #include "coord.h"
 #include "function_kind.h"
+#include "model.h"
 #include "plot_params.h"
 
 namespace krivona::e2e {
 
-// The picture the program must show, drawn independently of it with the project's own plot
-// routines, and kept up to date as the test presses and moves the pointer.
+// The picture the program must show, drawn independently of it from the tests' own model of the
+// drawing (tests/oracle), and kept up to date as the test presses and moves the pointer.
 class ExpectedPicture {
  public:
   // The scene after start-up or a rebuild: the kind's axes and curve on a surface of this
@@ -31,8 +32,7 @@ class ExpectedPicture {
   const QImage& Image() const { return shown_->Image(); }
 
  private:
-  TFunctionKind kind_;
-  PlotParams params_;
+  oracle::Setting setting_;
   std::unique_ptr<Bitmap> background_;
   std::unique_ptr<Bitmap> snapshot_;
   std::unique_ptr<Bitmap> shown_;

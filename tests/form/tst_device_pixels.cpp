@@ -11,8 +11,8 @@
 
 #include "device_pixels.h"
 #include "form_fixture.h"
+#include "model.h"
 #include "offscreen_main.h"
-#include "tangents.h"
 
 using namespace krivona;
 using namespace krivona::testing;
@@ -152,8 +152,8 @@ class DevicePixelsTest : public QObject {
     expected.GetCanvas().Draw(0, 0, &background);
     // The pen as every completed drawing leaves it.
     expected.GetCanvas().SetPenWidth(6);
-    const PlotParams params{ScreenWidth(), ScreenHeight() - 30, 50, 100};
-    DrawTangentFor(TFunctionKind::fkParabola, expected.GetCanvas(), params, X);
+    const oracle::Setting setting{oracle::kParabola, ScreenWidth(), ScreenHeight() - 30, 50, 100};
+    oracle::DrawTangent(expected.GetCanvas(), setting, X);
     QCOMPARE(FirstDifference(shown.Surface().Image(), expected.Image()), QString());
   }
 

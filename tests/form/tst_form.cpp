@@ -13,6 +13,7 @@
 
 #include "controls/spin_button.h"
 #include "form_fixture.h"
+#include "model_scenes.h"
 #include "offscreen_main.h"
 #include "storm_support.h"
 
@@ -143,6 +144,20 @@ class FormTest : public QObject {
     QTest::mouseClick(shown.Get<SpinButton>("SpinButton1")->UpButton(), Qt::LeftButton);
     QCOMPARE(shown.Label("Label3")->text(), QStringLiteral("2"));
     QCOMPARE(shown.Timer1()->Interval(), 45);
+  }
+
+  // The axes and the curve of every kind at other scales and periods are those of the tests' own
+  // model, pixel for pixel: a fault in the rows of plot/ shows here as in the program.
+  void rebuildDrawsTheModelsScene_data() { AddModelSettings(); }
+  void rebuildDrawsTheModelsScene() {
+    QFETCH(int, kind);
+    QFETCH(int, k);
+    QFETCH(int, s);
+    ShownForm shown;
+    const oracle::Setting setting = ShowSetting(shown, kind, k, s);
+    const QString difference =
+        FirstDifference(shown.Picture(), ModelScene(shown, setting)->Image());
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
   }
 
   // The credit is the same before the window is ever activated as after.

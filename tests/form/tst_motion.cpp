@@ -17,10 +17,9 @@
 
 #include "controls/spin_button.h"
 #include "form_fixture.h"
-#include "guide_lines.h"
 #include "kinds.h"
+#include "model.h"
 #include "offscreen_main.h"
-#include "tangents.h"
 
 using namespace krivona;
 using namespace krivona::testing;
@@ -75,6 +74,10 @@ struct MotionForm : krivona::testing::ShownForm {
   }
 
   PlotParams Params() const { return {W(), H(), TrackBar1()->value(), TrackBar2()->value()}; }
+  // The same for the tests' own model of the drawing, which the expected pictures come from.
+  oracle::Setting Setting() const {
+    return {ComboBox1()->currentIndex(), W(), H(), TrackBar1()->value(), TrackBar2()->value()};
+  }
   TFunctionKind Kind() const { return *KindFromIndex(ComboBox1()->currentIndex()); }
   const QImage& Shown() const { return Surface().Image(); }
 
@@ -84,15 +87,14 @@ struct MotionForm : krivona::testing::ShownForm {
     Bitmap expected(Background().Width(), Background().Height());
     expected.GetCanvas().Draw(0, 0, &Background());
     expected.GetCanvas().SetPenWidth(6);
-    DrawTangentFor(Kind(), expected.GetCanvas(), Params(), X);
+    oracle::DrawTangent(expected.GetCanvas(), Setting(), X);
     return expected.Image();
   }
   // What a hover at column X must show once the motion has stopped: the Snapshot and the guides.
   QImage SnapshotWithGuidesAt(const Bitmap& snapshot, Coord X) const {
     Bitmap expected(snapshot.Width(), snapshot.Height());
     expected.GetCanvas().Draw(0, 0, &snapshot);
-    expected.GetCanvas().SetPenWidth(2);
-    DrawGuideLines(Kind(), expected.GetCanvas(), Params(), X);
+    oracle::DrawGuides(expected.GetCanvas(), Setting(), X);
     return expected.Image();
   }
 };

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "form_fixture.h"
+#include "model_scenes.h"
 #include "offscreen_main.h"
 
 using namespace krivona;
@@ -186,6 +187,30 @@ class PointerTest : public QObject {
     scene.Release(button, X);
     QCOMPARE(scene.HoverShows(expected, 700), QString());
     QCOMPARE(scene.Readout(), readout);
+  }
+
+  // A click and a hover with every kind at other scales and periods draw the tangent and the
+  // guides of the tests' own model on its scene.
+  void tangentAndGuidesAreTheModels_data() { AddModelSettings(); }
+  void tangentAndGuidesAreTheModels() {
+    QFETCH(int, kind);
+    QFETCH(int, k);
+    QFETCH(int, s);
+    QFETCH(int, X);
+    QFETCH(int, hoverX);
+    Scene scene;
+    const oracle::Setting setting = ShowSetting(scene, kind, k, s);
+    const std::unique_ptr<Bitmap> expected = ModelScene(scene, setting);
+
+    scene.Click(Qt::LeftButton, X);
+    oracle::DrawTangent(expected->GetCanvas(), setting, X);
+    QString difference = FirstDifference(scene.Picture(), expected->Image());
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+    scene.Move(hoverX);
+    oracle::DrawGuides(expected->GetCanvas(), setting, hoverX);
+    difference = FirstDifference(scene.Picture(), expected->Image());
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
   }
 
   // Single-tangent mode off: each click adds its tangent and keeps the guides shown at its

@@ -30,12 +30,11 @@
 #include "controls/speed_button.h"
 #include "controls/spin_button.h"
 #include "controls/timer.h"
-#include "curve_rows.h"
 #include "extended.h"
 #include "kinds.h"
+#include "model.h"
 #include "offscreen_main.h"
 #include "storm_support.h"
-#include "tangent_rows.h"
 #include "window/form1.h"
 
 using namespace krivona;
@@ -91,6 +90,10 @@ PlotParams ShownParams(const Window& w) {
 std::optional<TFunctionKind> ShownKind(const Window& w) {
   return KindFromIndex(w.Get<QComboBox>("ComboBox1")->currentIndex());
 }
+// The same, for the tests' own model of the drawing.
+oracle::Setting ModelSetting(TFunctionKind kind, const PlotParams& p) {
+  return {static_cast<int>(kind), p.W, p.H, p.k, p.s};
+}
 
 // What reached the drawing's handlers, seen from outside the window: the events delivered to the
 // image, the timer's ticks and the handlers that the storm calls itself; and from them, what the
@@ -103,7 +106,7 @@ class Observer : public QObject {
     Coord X = 0;
     std::optional<TFunctionKind> kind;
     PlotParams params;
-    std::optional<TangentRows> rows;
+    std::optional<oracle::TangentRows> rows;
   };
   struct Counts {
     int downs = 0;
@@ -182,10 +185,13 @@ class Observer : public QObject {
     const auto kind = ShownKind(w_);
     const PlotParams params = ShownParams(w_);
     // A guarded tangent draws nothing and leaves the readout as it is.
-    const auto rows = kind ? TangentRowsFor(*kind, X, params) : std::nullopt;
+    if (!kind) return;
+    const oracle::Setting setting = ModelSetting(*kind, params);
+    const Coord column = BoundedColumn(X);
+    const auto rows = oracle::Tangent(setting, column);
     if (!rows) return;
-    lastX0_ = rows->x0;
-    drawn_ = {Drawn::What::kTangent, BoundedColumn(X), kind, params, rows};
+    lastX0_ = column - oracle::FrameOrigin(setting).column;
+    drawn_ = {Drawn::What::kTangent, column, kind, params, rows};
   }
 
   const Window& w_;
@@ -256,7 +262,7 @@ QString BrokenPicture(const Window& w, Observer& seen, int& checked) {
     case Observer::Drawn::What::kNothing:
       return {};
     case Observer::Drawn::What::kTangent: {
-      const TangentRows& rows = *drawn.rows;
+      const oracle::TangentRows& rows = *drawn.rows;
       if (QString broken = colourAt(drawn.X, rows.marker, clBlack, "the tangent's dot");
           !broken.isEmpty())
         return broken;
@@ -266,9 +272,11 @@ QString BrokenPicture(const Window& w, Observer& seen, int& checked) {
     }
     case Observer::Drawn::What::kGuides: {
       if (!drawn.kind) return {};
-      const auto row = CurveRow(*drawn.kind, drawn.X, drawn.params);
+      const oracle::Setting setting = ModelSetting(*drawn.kind, drawn.params);
+      const auto row = oracle::CurveRow(setting, drawn.X);
       if (!row) return {};
-      const Point origin = FrameOrigin(*drawn.kind, drawn.params);
+      const oracle::Origin o = oracle::FrameOrigin(setting);
+      const Point origin{o.column, o.row};
       const Coord down = (origin.y + *row) / 2;
       if (std::abs(*row - origin.y) > 8 && !blackIn(*background, drawn.X, down)) {
         if (QString broken = colourAt(drawn.X, down, clBlack, "the vertical guide");

@@ -119,6 +119,13 @@ void TestCurveRows::rowAtColumn_data() {
   AddRow("exponential k=1 x=-100", expo, Params(1), kMid - 100, kAxisB - 272);     // 272.10
   AddRow("exponential k=500 x=100", expo, Params(500), kMid + 100, kAxisB - 270);  // 270.48
   AddRow("exponential k=500 x=-100", expo, Params(500), kMid - 100, kAxisB - 37);  // 36.97
+  // k = 125, one column right of the origin: b = 125 * 0.00004 + 0.99. Held in extended
+  // precision, 0.00004 and 0.99 are exact to 64 bits, and the product and the sum round to
+  // b = 0.995 + 4.3e-21, the extended value nearest to 0.995; Exp(Ln b) gives that b back, and
+  // 100 b = 99.5 + 4e-19 lies closer to 99.5 than half the spacing of extended values there
+  // (2^-58, 3.5e-18), so the height is 99.5 exactly, which ties to the even 100: row H - 200.
+  // A base held in double, 0.995 - 4.4e-18, gives 99.5 - 4.4e-16, which rounds to 99.
+  AddRow("exponential k=125 x=1 tie to 100", expo, Params(125), kMid + 1, kAxisB - 100);
   AddRow("exponential far right saturates", expo, Params(500), Coord{1} << 40, kAxisB - kRowLimit);
   AddRow("exponential far right vanishes", expo, Params(1), Coord{1} << 40, kAxisB);
 
@@ -139,6 +146,16 @@ void TestCurveRows::rowAtColumn_data() {
   AddRow("sine odd W middle column", sine, Params(300, 25, 1001, 701), 500, 350);
   AddRow("cosine middle column", cosine, Params(300, 25), kMid, kHalfH - 300);
   AddRow("cosine odd W middle column", cosine, Params(7, 150, 1001, 701), 500, 350 - 7);
+  // Away from x = 0, where the period divisor s counts (the rows with s = 100 in brackets):
+  // x = 300, s = 37: 300 / 37 = 8.1081 = 2 pi + 1.8249, sin = 0.96788, times 120: 116.15 (17).
+  AddRow("sine k=120 s=37 x=300", sine, Params(120, 37), kMid + 300, kHalfH - 116);
+  // x = -400, s = 150: -2.6667 rad, sin = -0.45727, times 500: -228.64 (378).
+  AddRow("sine k=500 s=150 x=-400", sine, Params(500, 150), kMid - 400, kHalfH + 229);
+  // x = 200, s = 25: 8 rad = 2 pi + 1.7168, cos = -0.14550, times 300: -43.65 (-125).
+  AddRow("cosine k=300 s=25 x=200", cosine, Params(300, 25), kMid + 200, kHalfH + 44);
+  // W = 1024, H = 768, column 400: x = -112, s = 127: -0.88189 rad, cos = 0.63569, times 50:
+  // 31.78, row 384 - 32 = 352; with s = 100 it would be cos(1.12) * 50 = 21.78, row 362.
+  AddRow("cosine k=50 s=127 column 400", cosine, Params(50, 127, 1024, 768), 400, 352);
   // 1.57 and 3.14 fall just short of pi/2 and pi: 499.9998 and -499.9994 round to the amplitude.
   AddRow("sine near the crest", sine, Params(500, 100), kMid + 157, kHalfH - 500);
   AddRow("cosine near the trough", cosine, Params(500, 100), kMid + 314, kHalfH + 500);
