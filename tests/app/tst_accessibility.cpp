@@ -79,10 +79,11 @@ class AccessibilityTest : public QObject {
                              << "Чертёж";
     QTest::newRow("check box keeps its caption") << "CheckBox2"
                                                  << "Един. касат.";
+    // A readout's name carries its number, for a review of the screen and braille.
     QTest::newRow("abscissa readout") << "Label1"
-                                      << "Абсцисса точки касания";
+                                      << "Абсцисса точки касания: 0";
     QTest::newRow("speed readout") << "Label3"
-                                   << "Скорость";
+                                   << "Скорость: 1";
   }
   void namesOfControls() {
     QFETCH(QString, control);
@@ -135,6 +136,7 @@ class AccessibilityTest : public QObject {
     QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(Child<QLabel>("Label1"));
     QVERIFY(readout->valueInterface());
     QCOMPARE(readout->valueInterface()->currentValue().toInt(), 40);
+    QCOMPARE(readout->text(QAccessible::Name), QStringLiteral("Абсцисса точки касания: 40"));
     QVERIFY2(description().contains(QStringLiteral("касания: x = 40, y = 2,56, наклон 0,19.")),
              qPrintable(description()));
   }

@@ -7,8 +7,8 @@ debug log on a desktop of its own (Xvfb, with openbox or without, a D-Bus sessio
 registry, a fresh HOME), the program is driven by keys through xdotool, and the lines that Orca
 logs as SPEECH OUTPUT after each key are checked: the keyboard point's steps on the drawing, a
 tangent, a point off the drawing, the motion's start, speed and stop, a new function from the
-closed list and the scale slider. The expected numbers are worked out here, from the functions'
-formulas, not by the program.
+closed list and the scale slider, and the readouts' numbers in Orca's review of the screen. The
+expected numbers are worked out here, from the functions' formulas, not by the program.
 
 Run as `tst_orca.py --program PATH --window-manager openbox|none --language ru|en
 [--reader-later]`. With --reader-later Orca starts after the program, which must become readable
@@ -48,6 +48,8 @@ TEXTS = {
         "cubic": "Кубическая парабола: y = x³ / 25000",
         "list": "Парабола",
         "scale": "Масштаб",
+        "abscissa": "Абсцисса точки касания: {x}",
+        "speed readout": "Скорость: {speed}",
         "decimal": ",",
     },
     "en": {
@@ -64,10 +66,12 @@ TEXTS = {
         "cubic": "Cubic parabola: y = x³ / 25000",
         "list": "Parabola",
         "scale": "Scale",
+        "abscissa": "Abscissa of the point of tangency: {x}",
+        "speed readout": "Speed: {speed}",
         "decimal": ".",
     },
 }
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:voice=\w+)?\s*(?:\{.*\})?\s*$")
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:voice=\w+)?\s*(?:\[?\{.*\}\]?)?\s*$")
 
 
 class CheckFailed(Exception):
@@ -188,6 +192,8 @@ class Session:
         # A reader turns accessibility on for the session, and the program follows it.
         self.env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
         self.texts = TEXTS[language]
+        # Where the motion stopped, which the abscissa readout then shows.
+        self.stopped = None
         self.orca = None
         self.program = None
         self.log = []
@@ -297,6 +303,7 @@ def check_motion(s):
     x = int(stop["x"])
     expect(x > 11, f"the motion forwards from x = 11 stopped at x = {x}")
     expect(stop.group(0) == parabola_point(t, "stop", x), f"the stop: {stop[0]}")
+    s.stopped = x
 
 
 def check_function_and_scale(s):
@@ -305,6 +312,14 @@ def check_function_and_scale(s):
     s.hear(["Down"], t["cubic"])
     said, _ = s.hear(["shift+Tab"], t["scale"])
     s.hear(["Right"], "51")
+
+
+def check_flat_review(s):
+    """Orca's review of the screen, line by line from the focused scale slider (the keypad's 8
+    and 9 of its desktop layout, Num Lock off), reaches the readouts' numbers."""
+    t = s.texts
+    s.hear(["KP_Up", "KP_Page_Up", "KP_Page_Up", "KP_Page_Up"],
+           t["abscissa"].format(x=s.stopped), t["speed readout"].format(speed=1))
 
 
 def check_reader_later(s):
@@ -322,7 +337,7 @@ def run(args):
     session = None
     failures = 0
     checks = ([check_reader_later] if args.reader_later else
-              [check_drawing, check_motion, check_function_and_scale])
+              [check_drawing, check_motion, check_function_and_scale, check_flat_review])
     try:
         try:
             session = Session(desktop, args.program, args.language, args.reader_later)

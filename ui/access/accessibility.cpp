@@ -142,6 +142,8 @@ void NotifyValue(QObject* object) {
   if (!face || !face->valueInterface()) return;
   QAccessibleValueChangeEvent event(object, face->valueInterface()->currentValue());
   QAccessible::updateAccessibility(&event);
+  // A readout's name holds its number.
+  if (face->role() == QAccessible::StaticText) Notify(object, QAccessible::NameChanged);
 }
 
 // The window's children that a reader is shown follow the hidden ones that Qt shows.

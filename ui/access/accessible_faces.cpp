@@ -4,6 +4,7 @@
 #include "access/accessible_faces.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
@@ -48,8 +49,13 @@ ReadoutAccessible::ReadoutAccessible(QLabel* label, int minimum, int maximum,
       maximum_(maximum),
       value_(std::move(value)) {}
 
+// The name carries the number too, so that a reader's review of the screen and a braille display,
+// which show names, reach it: "Абсцисса точки касания: 106".
 QString ReadoutAccessible::text(QAccessible::Text kind) const {
   if (kind == QAccessible::Value) return QString::number(value_());
+  if (kind == QAccessible::Name)
+    return QCoreApplication::translate("Accessibility", "%1: %2")
+        .arg(QAccessibleWidget::text(kind), QString::number(value_()));
   return QAccessibleWidget::text(kind);
 }
 

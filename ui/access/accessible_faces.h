@@ -32,8 +32,8 @@ class WindowAccessible : public QAccessibleWidget {
   QList<QWidget*> ShownChildren() const;
 };
 
-// A label that shows a number: named by what the number is, the number its value, which `value`
-// reads from the window's state.
+// A label that shows a number: named by what the number is and the number, the number its value,
+// which `value` reads from the window's state.
 class ReadoutAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
   ReadoutAccessible(QLabel* label, int minimum, int maximum, std::function<qint64()> value);
