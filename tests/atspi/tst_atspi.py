@@ -221,9 +221,8 @@ def check_tree(s):
 
 
 TAB_CYCLE = [("combo box", "Парабола"), ("push button", "Назад"), ("push button", "Пауза"),
-             ("push button", "Вперёд"), ("push button", "Быстрее"),
-             ("push button", "Медленнее"), ("check box", "Един. касат."), ("image", "Чертёж"),
-             ("slider", "Масштаб")]
+             ("push button", "Вперёд"), ("spin button", "Скорость"),
+             ("check box", "Един. касат."), ("image", "Чертёж"), ("slider", "Масштаб")]
 
 
 def check_tab_cycle(s):
@@ -427,7 +426,8 @@ ACTIONS = {
                             "SetFocus": takes_focus},
     ("combo box", "Парабола"): {"Press": opens_list, "ShowMenu": opens_list},
     ("check box", "Един. касат."): {"Toggle": toggles, "SetFocus": takes_focus},
-    ("spin button", "Скорость"): {"Increase": steps_value(1), "Decrease": steps_value(1)},
+    ("spin button", "Скорость"): {"Increase": steps_value(1), "Decrease": steps_value(1),
+                                  "SetFocus": takes_focus},
     # The readouts, by their names without the number.
     ("label", "Абсцисса точки касания"): {"Increase": stays, "Decrease": stays},
     ("label", "Скорость"): {"Increase": stays, "Decrease": stays},

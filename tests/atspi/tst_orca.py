@@ -50,6 +50,7 @@ TEXTS = {
         "scale": "Масштаб",
         "abscissa": "Абсцисса точки касания: {x}",
         "speed readout": "Скорость: {speed}",
+        "speed spin": "Скорость 1 кнопка вращения",
         "decimal": ",",
     },
     "en": {
@@ -68,6 +69,7 @@ TEXTS = {
         "scale": "Scale",
         "abscissa": "Abscissa of the point of tangency: {x}",
         "speed readout": "Speed: {speed}",
+        "speed spin": "Speed 1 spin button",
         "decimal": ".",
     },
 }
@@ -322,6 +324,14 @@ def check_flat_review(s):
            t["abscissa"].format(x=s.stopped), t["speed readout"].format(speed=1))
 
 
+def check_speed_spin_button(s):
+    """The speed is one stop of the Tab cycle whose value Orca reads as it reads a slider's."""
+    t = s.texts
+    said, _ = s.hear(["shift+Tab", "shift+Tab", "shift+Tab"], t["speed spin"])
+    said, _ = s.hear(["Up"], "2")
+    expect("2" in said, f"the spin button's new value is not said alone: {said}")
+
+
 def check_reader_later(s):
     t = s.texts
     s.hear(["shift+Tab"], t["drawing"])
@@ -337,7 +347,8 @@ def run(args):
     session = None
     failures = 0
     checks = ([check_reader_later] if args.reader_later else
-              [check_drawing, check_motion, check_function_and_scale, check_flat_review])
+              [check_drawing, check_motion, check_function_and_scale, check_flat_review,
+               check_speed_spin_button])
     try:
         try:
             session = Session(desktop, args.program, args.language, args.reader_later)

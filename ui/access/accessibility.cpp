@@ -229,7 +229,11 @@ void AnnounceChanges(TForm1& form, const TForm1::Components& c, Announcer& annou
     say->Say(form.State().HasTangent ? MotionStopText(*kind, form.Params(), form.State().LastX0)
                                      : Text(QT_TRANSLATE_NOOP("Accessibility", "Остановка")));
   });
-  const auto speedChanged = [&form, say] { say->Say(SpeedText(form.State().Speed)); };
+  // A focused spin button's value is read by the reader itself, as a slider's is.
+  SpinButton* spin = c.speedArrows;
+  const auto speedChanged = [&form, spin, say] {
+    if (!spin->hasFocus()) say->Say(SpeedText(form.State().Speed));
+  };
   QObject::connect(c.speedArrows, &SpinButton::UpClick, say, speedChanged);
   QObject::connect(c.speedArrows, &SpinButton::DownClick, say, speedChanged);
   // The list's own name is its new item, which Orca does not say for a closed list.
