@@ -37,6 +37,7 @@ packages=(
   pkg-config libxcb1-dev libxcb-xtest0-dev  # the end-to-end test's view of the X server
   dbus dbus-daemon at-spi2-core    # the buses on which tests read the window as a reader does
   python3-pyatspi xdotool x11-utils  # the AT-SPI client of tests/atspi and its helpers
+  orca                             # the screen reader whose speech tests/atspi/tst_orca.py checks
   qt6-tools-dev qt6-l10n-tools     # Qt's LinguistTools: lrelease builds the window's catalogues
   qt6-translations-l10n            # Qt's own strings in Russian
   desktop-file-utils appstream lintian  # checks of the package and its data files
