@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "graph_value.h"
+#include "kinds.h"
 
 using namespace krivona;
 
@@ -91,6 +92,16 @@ class TstGraphValue : public QObject {
              qPrintable(QString::number(static_cast<double>(value->y), 'g', 12)));
     QVERIFY2(near(value->slope, slope),
              qPrintable(QString::number(static_cast<double>(value->slope), 'g', 12)));
+  }
+
+  // Every kind of the pick list has its value, its full name and a formula for a reader.
+  void everyKindSpeaks() {
+    for (int index = 0; index < KindCount(); ++index) {
+      const KindTraits& traits = TraitsOf(*KindFromIndex(index));
+      QVERIFY2(traits.graphValue, traits.name);
+      QVERIFY2(*traits.fullName && !QByteArray(traits.fullName).contains('.'), traits.name);
+      QVERIFY2(QByteArray(traits.formula).startsWith("y = "), traits.name);
+    }
   }
 };
 
