@@ -173,6 +173,23 @@ class AccessibilityTest : public QObject {
                        "Ctrl+Right", "Ctrl+Right", "Ctrl+Right"}
         << "x = 50, y = 100, наклон -2";
     QTest::newRow("the scale set from outside") << QStringList{"scale 120"} << "Масштаб 120";
+    const QString down = QStringLiteral("list Down");
+    QTest::newRow("the hyperbola's formula")
+        << QStringList{down, down} << "Гипербола: y = 5000 / x";
+    // b = 50 · 0.00004 + 0.99 = 0.992.
+    QTest::newRow("the exponential's formula")
+        << QStringList{down, down, down} << "Показательная функция: y = 100 · 0,992 в степени x";
+    QTest::newRow("the logarithm's formula")
+        << QStringList{down, down, down, down}
+        << "Логарифмическая функция: y = логарифм x / 100 по основанию 0,992";
+    QTest::newRow("the sine's formula")
+        << QStringList{down, down, down, down, down} << "Синус: y = 50 sin(x / 100)";
+    QTest::newRow("the cosine at scale 120")
+        << QStringList{"scale 120", down, down, down, down, down, down}
+        << "Косинус: y = 120 cos(x / 100)";
+    QTest::newRow("the period set from outside")
+        << QStringList{down, down, down, down, down, "period 50"} << "Период 50";
+    QTest::newRow("the backward button") << QStringList{"backward"} << "Движение назад, скорость 1";
   }
   void announcements() {
     QFETCH(QStringList, steps);
@@ -184,6 +201,10 @@ class AccessibilityTest : public QObject {
         QTest::keyClick(Child<QComboBox>("ComboBox1"), Qt::Key_Down);
       } else if (step.startsWith(QLatin1String("scale "))) {
         Child<QAbstractSlider>("TrackBar1")->setValue(step.section(QLatin1Char(' '), 1).toInt());
+      } else if (step.startsWith(QLatin1String("period "))) {
+        Child<QAbstractSlider>("TrackBar2")->setValue(step.section(QLatin1Char(' '), 1).toInt());
+      } else if (step == QLatin1String("backward")) {
+        QTest::mouseClick(Child<QAbstractButton>("SpeedButton1"), Qt::LeftButton);
       } else if (step == QLatin1String("Space down")) {
         QTest::keyPress(image, Qt::Key_Space);
       } else if (step == QLatin1String("Space up")) {

@@ -43,6 +43,7 @@ TEXTS = {
         "off": "x = {x}, y = {y}, наклон {slope}, вне чертежа",
         "tangent": "Касательная при x = {x}, y = {y}, наклон {slope}",
         "start": "Движение вперёд, скорость {speed}",
+        "backward": "Движение назад, скорость {speed}",
         "speed": "Скорость {speed}",
         "stop": "Остановка. Касательная при x = {x}, y = {y}, наклон {slope}",
         "cubic": "Кубическая парабола: y = x³ / 25000",
@@ -62,6 +63,7 @@ TEXTS = {
         "off": "x = {x}, y = {y}, slope {slope}, off the drawing",
         "tangent": "Tangent at x = {x}, y = {y}, slope {slope}",
         "start": "Moving forwards, speed {speed}",
+        "backward": "Moving backwards, speed {speed}",
         "speed": "Speed {speed}",
         "stop": "Stopped. Tangent at x = {x}, y = {y}, slope {slope}",
         "cubic": "Cubic parabola: y = x³ / 25000",
@@ -332,6 +334,14 @@ def check_speed_spin_button(s):
     expect("2" in said, f"the spin button's new value is not said alone: {said}")
 
 
+def check_direction_buttons(s):
+    """Space on the direction buttons, from the speed's spin button back along the Tab cycle."""
+    t = s.texts
+    s.hear(["shift+Tab", "space"], t["start"].format(speed=2))
+    s.hear(["shift+Tab", "shift+Tab", "space"], t["backward"].format(speed=2))
+    s.hear(["Tab", "space"], point_pattern(t["stop"]))
+
+
 def check_reader_later(s):
     t = s.texts
     s.hear(["shift+Tab"], t["drawing"])
@@ -348,7 +358,7 @@ def run(args):
     failures = 0
     checks = ([check_reader_later] if args.reader_later else
               [check_drawing, check_motion, check_function_and_scale, check_flat_review,
-               check_speed_spin_button])
+               check_speed_spin_button, check_direction_buttons])
     try:
         try:
             session = Session(desktop, args.program, args.language, args.reader_later)

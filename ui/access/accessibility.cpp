@@ -218,11 +218,14 @@ void AnnounceChanges(TForm1& form, const TForm1::Components& c, Announcer& annou
                      else
                        say->Say(NoTangentText(*kind, form.Params(), x));
                    });
-  const auto started = [&form, say](bool down) {
-    if (down) say->Say(MotionStartText(form.State().direction, form.State().Speed));
+  // A clicked button is down before its handler sets the direction: the button tells it.
+  const auto started = [&form, say](Direction direction) {
+    return [&form, say, direction](bool down) {
+      if (down) say->Say(MotionStartText(direction, form.State().Speed));
+    };
   };
-  QObject::connect(c.backward, &QAbstractButton::toggled, say, started);
-  QObject::connect(c.forward, &QAbstractButton::toggled, say, started);
+  QObject::connect(c.backward, &QAbstractButton::toggled, say, started(Direction::kBackward));
+  QObject::connect(c.forward, &QAbstractButton::toggled, say, started(Direction::kForward));
   QObject::connect(c.pause, &QAbstractButton::toggled, say, [&form, say](bool down) {
     const auto kind = form.Kind();
     if (!down || !kind) return;
