@@ -11,6 +11,7 @@
 #include "curve_rows.h"
 #include "frames.h"
 #include "function_kind.h"
+#include "graph_value.h"
 #include "plot_params.h"
 #include "tangent_rows.h"
 
@@ -32,6 +33,13 @@ struct KindTraits {
   void (*drawCurve)(Canvas& canvas, const PlotParams& p) = nullptr;
   // Nothing where the kind's guard stops the construction.
   TangentRowsAt tangentRows = nullptr;
+  // The function's value and slope at an abscissa, which a screen reader says.
+  GraphValueAt graphValue = nullptr;
+  // The kind's full name and its formula for a screen reader, marked like itemText; the formula's
+  // placeholders {k}, {100k}, {500k}, {s} and {b} stand for the scale, its products, the period
+  // divisor and the base.
+  const char* fullName = "";
+  const char* formula = "";
 };
 
 // The catalogues' context of the kinds' item texts.

@@ -59,6 +59,7 @@ bool SpeedDown(WindowState& state) {
 }
 
 bool TangentDrawn(WindowState& state, Coord x0) {
+  state.HasTangent = true;
   if (x0 == state.LastX0) return false;
   state.LastX0 = x0;
   return true;

@@ -18,6 +18,8 @@ namespace krivona {
 struct WindowState {
   // The abscissa of the last point of tangency, which the readout shows.
   Coord LastX0 = 0;
+  // A tangent has been constructed: until then LastX0 is no point of tangency.
+  bool HasTangent = false;
   // The column of the animated point of tangency.
   Coord AnimX = 0;
   // A press other than the right one has not yet been followed by a release.

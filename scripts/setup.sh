@@ -54,6 +54,7 @@ tests=(
   libxcb-xtest0-dev                # the end-to-end test's input through the X server
   dbus dbus-daemon at-spi2-core    # the buses on which tests read the window as a reader does
   python3-pyatspi xdotool x11-utils  # the AT-SPI client of tests/atspi and its helpers
+  orca                             # the screen reader whose speech tests/atspi/tst_orca.py checks
   desktop-file-utils appstream lintian  # checks of the package and its data files
 )
 

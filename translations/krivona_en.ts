@@ -108,12 +108,72 @@
         <translation>Functions</translation>
     </message>
     <message>
-        <source>График функции «%1». Точка клавиатуры: x = %2, %3. Последняя точка касания: x = %4, %5. Координаты в пикселях от начала координат.</source>
-        <translation>The graph of the function “%1”. Keyboard point: x = %2, %3. Last point of tangency: x = %4, %5. Coordinates in pixels from the origin.</translation>
+        <source>Остановка</source>
+        <translation>Stopped</translation>
     </message>
     <message>
-        <source>функция не определена</source>
-        <translation>the function is not defined</translation>
+        <source>ru_RU</source>
+        <translation>en_US</translation>
+    </message>
+    <message>
+        <source>x = %1, функция не определена</source>
+        <translation>x = %1, the function is not defined</translation>
+    </message>
+    <message>
+        <source>x = %1, y = %2, наклон %3</source>
+        <translation>x = %1, y = %2, slope %3</translation>
+    </message>
+    <message>
+        <source>%1, вне чертежа</source>
+        <translation>%1, off the drawing</translation>
+    </message>
+    <message>
+        <source>Касательная при %1</source>
+        <translation>Tangent at %1</translation>
+    </message>
+    <message>
+        <source>При x = %1 касательная не строится</source>
+        <translation>No tangent at x = %1</translation>
+    </message>
+    <message>
+        <source>Движение назад, скорость %1</source>
+        <translation>Moving backwards, speed %1</translation>
+    </message>
+    <message>
+        <source>Движение вперёд, скорость %1</source>
+        <translation>Moving forwards, speed %1</translation>
+    </message>
+    <message>
+        <source>Скорость %1</source>
+        <translation>Speed %1</translation>
+    </message>
+    <message>
+        <source>Остановка. %1</source>
+        <translation>Stopped. %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Масштаб %1</source>
+        <translation>Scale %1</translation>
+    </message>
+    <message>
+        <source>Период %1</source>
+        <translation>Period %1</translation>
+    </message>
+    <message>
+        <source>Последняя точка касания: %1.</source>
+        <translation>Last point of tangency: %1.</translation>
+    </message>
+    <message>
+        <source>Касательная ещё не построена.</source>
+        <translation>No tangent constructed yet.</translation>
+    </message>
+    <message>
+        <source>График функции «%1», %2. Точка клавиатуры: %3. %4 Координаты в пикселях от начала координат.</source>
+        <translation>The graph of the function “%1”, %2. Keyboard point: %3. %4 Coordinates in pixels from the origin.</translation>
     </message>
 </context>
 <context>
@@ -156,6 +216,46 @@
     <message>
         <source>Косинус</source>
         <translation>Cosine</translation>
+    </message>
+    <message>
+        <source>y = {k} cos(x / {s})</source>
+        <translation>y = {k} cos(x / {s})</translation>
+    </message>
+    <message>
+        <source>Кубическая парабола</source>
+        <translation>Cubic parabola</translation>
+    </message>
+    <message>
+        <source>y = x³ / {500k}</source>
+        <translation>y = x³ / {500k}</translation>
+    </message>
+    <message>
+        <source>Показательная функция</source>
+        <translation>Exponential function</translation>
+    </message>
+    <message>
+        <source>y = 100 · {b} в степени x</source>
+        <translation>y = 100 · {b} to the power x</translation>
+    </message>
+    <message>
+        <source>y = {100k} / x</source>
+        <translation>y = {100k} / x</translation>
+    </message>
+    <message>
+        <source>Логарифмическая функция</source>
+        <translation>Logarithmic function</translation>
+    </message>
+    <message>
+        <source>y = логарифм x / 100 по основанию {b}</source>
+        <translation>y = logarithm of x / 100 to the base {b}</translation>
+    </message>
+    <message>
+        <source>y = x² / {k}</source>
+        <translation>y = x² / {k}</translation>
+    </message>
+    <message>
+        <source>y = {k} sin(x / {s})</source>
+        <translation>y = {k} sin(x / {s})</translation>
     </message>
 </context>
 <context>

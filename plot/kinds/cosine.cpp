@@ -25,6 +25,12 @@ std::optional<TangentRows> CosineTangentRows(Coord x0, Point origin, const PlotP
   return PeriodicTangentRows(x0, origin, p, CosineHeight(x0, p), -std::sin(a));
 }
 
+// y = k cos(x / s), whose slope is -(k / s) sin(x / s).
+std::optional<GraphValue> CosineValue(Coord x, const PlotParams& p) {
+  const Extended a = Ext(x) / Ext(p.s);
+  return GraphValue{CosineHeight(x, p), -Ext(p.k) / Ext(p.s) * std::sin(a)};
+}
+
 }  // namespace
 
 void DrawCosine(Canvas& canvas, const PlotParams& p) {
@@ -41,6 +47,9 @@ constinit const KindTraits kCosine{
     .curveRow = &CosineRow,
     .drawCurve = &DrawCosine,
     .tangentRows = &CosineTangentRows,
+    .graphValue = &CosineValue,
+    .fullName = QT_TRANSLATE_NOOP("KindTraits", "Косинус"),
+    .formula = QT_TRANSLATE_NOOP("KindTraits", "y = {k} cos(x / {s})"),
 };
 
 }  // namespace krivona

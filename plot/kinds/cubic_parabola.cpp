@@ -29,6 +29,13 @@ std::optional<TangentRows> CubicParabolaTangentRows(Coord x0, Point origin, cons
   return PowerTangentRows(x0, origin, p, CubicParabolaLineRow, CubicParabolaRow);
 }
 
+// y = x^3 / (500 k), whose slope is 3x^2 / (500 k).
+std::optional<GraphValue> CubicParabolaValue(Coord x, const PlotParams& p) {
+  const Extended d = 500.0L * Ext(p.k);
+  const Extended square = Ext(x) * Ext(x);
+  return GraphValue{square * Ext(x) / d, 3.0L * square / d};
+}
+
 }  // namespace
 
 void DrawCubicParabola(Canvas& canvas, const PlotParams& p) {
@@ -45,6 +52,9 @@ constinit const KindTraits kCubicParabola{
     .curveRow = &CubicParabolaRow,
     .drawCurve = &DrawCubicParabola,
     .tangentRows = &CubicParabolaTangentRows,
+    .graphValue = &CubicParabolaValue,
+    .fullName = QT_TRANSLATE_NOOP("KindTraits", "Кубическая парабола"),
+    .formula = QT_TRANSLATE_NOOP("KindTraits", "y = x³ / {500k}"),
 };
 
 }  // namespace krivona

@@ -33,6 +33,13 @@ std::optional<TangentRows> ExponentialTangentRows(Coord x0, Point origin, const 
   };
 }
 
+// y = 100 b^x, whose slope is 100 b^x ln b.
+std::optional<GraphValue> ExponentialValue(Coord x, const PlotParams& p) {
+  const Extended L = LnBase(p.k);
+  const Extended y = std::exp(L * Ext(x)) * 100.0L;
+  return GraphValue{y, y * L};
+}
+
 }  // namespace
 
 void DrawExponential(Canvas& canvas, const PlotParams& p) {
@@ -51,6 +58,9 @@ constinit const KindTraits kExponential{
     .curveRow = &ExponentialRow,
     .drawCurve = &DrawExponential,
     .tangentRows = &ExponentialTangentRows,
+    .graphValue = &ExponentialValue,
+    .fullName = QT_TRANSLATE_NOOP("KindTraits", "Показательная функция"),
+    .formula = QT_TRANSLATE_NOOP("KindTraits", "y = 100 · {b} в степени x"),
 };
 
 }  // namespace krivona

@@ -45,6 +45,13 @@ std::optional<TangentRows> HyperbolaTangentRows(Coord x0, Point origin, const Pl
   };
 }
 
+// y = 100 k / x, whose slope is -100 k / x^2; no value on the vertical asymptote.
+std::optional<GraphValue> HyperbolaValue(Coord x, const PlotParams& p) {
+  if (!HyperbolaHasPoint(x, p)) return std::nullopt;
+  const Extended c = 100.0L * Ext(p.k);
+  return GraphValue{c / Ext(x), -c / (Ext(x) * Ext(x))};
+}
+
 }  // namespace
 
 void DrawHyperbola(Canvas& canvas, const PlotParams& p) {
@@ -63,6 +70,9 @@ constinit const KindTraits kHyperbola{
     .curveRow = &HyperbolaRow,
     .drawCurve = &DrawHyperbola,
     .tangentRows = &HyperbolaTangentRows,
+    .graphValue = &HyperbolaValue,
+    .fullName = QT_TRANSLATE_NOOP("KindTraits", "Гипербола"),
+    .formula = QT_TRANSLATE_NOOP("KindTraits", "y = {100k} / x"),
 };
 
 }  // namespace krivona

@@ -43,6 +43,13 @@ std::optional<TangentRows> LogarithmTangentRows(Coord x0, Point origin, const Pl
   };
 }
 
+// y = log_b(x / 100), whose slope is 1 / (x ln b); a value only where the graph has a point.
+std::optional<GraphValue> LogarithmValue(Coord x, const PlotParams& p) {
+  if (!LogarithmHasPoint(x, p)) return std::nullopt;
+  const Extended L = LnBase(p.k);
+  return GraphValue{std::log(Ext(x) / 100.0L) / L, 1.0L / (Ext(x) * L)};
+}
+
 }  // namespace
 
 bool LogarithmDefined(const PlotParams& p) {
@@ -66,6 +73,9 @@ constinit const KindTraits kLogarithm{
     .curveRow = &LogarithmRow,
     .drawCurve = &DrawLogarithm,
     .tangentRows = &LogarithmTangentRows,
+    .graphValue = &LogarithmValue,
+    .fullName = QT_TRANSLATE_NOOP("KindTraits", "Логарифмическая функция"),
+    .formula = QT_TRANSLATE_NOOP("KindTraits", "y = логарифм x / 100 по основанию {b}"),
 };
 
 }  // namespace krivona

@@ -34,6 +34,12 @@ std::optional<TangentRows> ParabolaTangentRows(Coord x0, Point origin, const Plo
   return PowerTangentRows(x0, origin, p, ParabolaLineRow, ParabolaRow);
 }
 
+// y = x^2 / k, whose slope is 2x / k.
+std::optional<GraphValue> ParabolaValue(Coord x, const PlotParams& p) {
+  const Extended k = Ext(p.k);
+  return GraphValue{Ext(x) * Ext(x) / k, 2.0L * Ext(x) / k};
+}
+
 }  // namespace
 
 TangentRows PowerTangentRows(Coord x0, Point origin, const PlotParams& p, PowerLineRow line,
@@ -64,6 +70,9 @@ constinit const KindTraits kParabola{
     .curveRow = &ParabolaRow,
     .drawCurve = &DrawParabola,
     .tangentRows = &ParabolaTangentRows,
+    .graphValue = &ParabolaValue,
+    .fullName = QT_TRANSLATE_NOOP("KindTraits", "Парабола"),
+    .formula = QT_TRANSLATE_NOOP("KindTraits", "y = x² / {k}"),
 };
 
 }  // namespace krivona

@@ -24,6 +24,12 @@ std::optional<TangentRows> SineTangentRows(Coord x0, Point origin, const PlotPar
   return PeriodicTangentRows(x0, origin, p, SineHeight(x0, p), std::cos(a));
 }
 
+// y = k sin(x / s), whose slope is (k / s) cos(x / s).
+std::optional<GraphValue> SineValue(Coord x, const PlotParams& p) {
+  const Extended a = Ext(x) / Ext(p.s);
+  return GraphValue{SineHeight(x, p), Ext(p.k) / Ext(p.s) * std::cos(a)};
+}
+
 }  // namespace
 
 void DrawSine(Canvas& canvas, const PlotParams& p) {
@@ -40,6 +46,9 @@ constinit const KindTraits kSine{
     .curveRow = &SineRow,
     .drawCurve = &DrawSine,
     .tangentRows = &SineTangentRows,
+    .graphValue = &SineValue,
+    .fullName = QT_TRANSLATE_NOOP("KindTraits", "Синус"),
+    .formula = QT_TRANSLATE_NOOP("KindTraits", "y = {k} sin(x / {s})"),
 };
 
 }  // namespace krivona

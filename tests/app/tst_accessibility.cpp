@@ -6,10 +6,12 @@
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QTest>
 #include <memory>
 
+#include "access/announcer.h"
 #include "controls/image_view.h"
 #include "controls/spin_button.h"
 #include "controls/timer.h"
@@ -77,10 +79,11 @@ class AccessibilityTest : public QObject {
                              << "Чертёж";
     QTest::newRow("check box keeps its caption") << "CheckBox2"
                                                  << "Един. касат.";
+    // A readout's name carries its number, for a review of the screen and braille.
     QTest::newRow("abscissa readout") << "Label1"
-                                      << "Абсцисса точки касания";
+                                      << "Абсцисса точки касания: 0";
     QTest::newRow("speed readout") << "Label3"
-                                   << "Скорость";
+                                   << "Скорость: 1";
   }
   void namesOfControls() {
     QFETCH(QString, control);
@@ -111,24 +114,120 @@ class AccessibilityTest : public QObject {
     auto* image = Child<krivona::ImageView>("Image1");
     QAccessibleInterface* drawing = QAccessible::queryAccessibleInterface(image);
     const auto description = [drawing] { return drawing->text(QAccessible::Description); };
-    QVERIFY2(description().contains(QStringLiteral("«Парабола»")), qPrintable(description()));
-
-    QTest::keyClick(Child<QComboBox>("ComboBox1"), Qt::Key_Down);
-    QVERIFY2(description().contains(QStringLiteral("«Кубич. парабола»")),
+    QVERIFY2(description().contains(QStringLiteral("«Парабола», y = x² / 50.")),
+             qPrintable(description()));
+    // The readout's 0 is no point of tangency yet.
+    QVERIFY2(description().contains(QStringLiteral("Касательная ещё не построена.")) &&
+                 !description().contains(QStringLiteral("касания:")),
              qPrintable(description()));
 
-    // The cubic parabola at x = 40 and k = 50: 40³ / 50 / 500 = 2.56, rounded 3.
+    QTest::keyClick(Child<QComboBox>("ComboBox1"), Qt::Key_Down);
+    QVERIFY2(description().contains(QStringLiteral("«Кубическая парабола», y = x³ / 25000.")),
+             qPrintable(description()));
+
+    // The cubic parabola at x = 40 and k = 50: 40³ / 50 / 500 = 2.56, its slope
+    // 3 · 40² / 25000 = 0.192.
     drawing->valueInterface()->setCurrentValue(40);
     QCOMPARE(drawing->valueInterface()->currentValue().toInt(), 40);
-    QVERIFY2(description().contains(QStringLiteral("клавиатуры: x = 40, y = 3.")),
+    QVERIFY2(description().contains(QStringLiteral("клавиатуры: x = 40, y = 2,56, наклон 0,19.")),
              qPrintable(description()));
     drawing->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(Child<QLabel>("Label1")->text(), QStringLiteral("40"));
     QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(Child<QLabel>("Label1"));
     QVERIFY(readout->valueInterface());
     QCOMPARE(readout->valueInterface()->currentValue().toInt(), 40);
-    QVERIFY2(description().contains(QStringLiteral("касания: x = 40, y = 3.")),
+    QCOMPARE(readout->text(QAccessible::Name), QStringLiteral("Абсцисса точки касания: 40"));
+    QVERIFY2(description().contains(QStringLiteral("касания: x = 40, y = 2,56, наклон 0,19.")),
              qPrintable(description()));
+  }
+
+  // What a reader is told at once, after steps on the drawing, the list and the scale slider,
+  // from a new window (the parabola at k = 50, the keyboard point at the origin, speed 1).
+  void announcements_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("said");
+    // y = x² / 50, slope 2x / 50.
+    QTest::newRow("a step right") << QStringList{"Right"} << "x = 1, y = 0,02, наклон 0,04";
+    QTest::newRow("ten right, one left")
+        << QStringList{"Ctrl+Right", "Left"} << "x = 9, y = 1,62, наклон 0,36";
+    QTest::newRow("left of the vertex")
+        << QStringList{"Left", "Left", "Left", "Left", "Left"} << "x = -5, y = 0,5, наклон -0,2";
+    QTest::newRow("a tangent by Return")
+        << QStringList{"Ctrl+Right", "Return"} << "Касательная при x = 10, y = 2, наклон 0,4";
+    QTest::newRow("a tangent by a drag") << QStringList{"Space down", "Right", "Right", "Space up"}
+                                         << "Касательная при x = 2, y = 0,08, наклон 0,08";
+    QTest::newRow("the motion starts") << QStringList{"Shift+F10"} << "Движение вперёд, скорость 1";
+    QTest::newRow("faster") << QStringList{"Shift+F10", "Plus"} << "Скорость 2";
+    QTest::newRow("faster by =") << QStringList{"=", "="} << "Скорость 3";
+    QTest::newRow("slower stays at 1") << QStringList{"Minus"} << "Скорость 1";
+    QTest::newRow("the motion stops at its tangent")
+        << QStringList{"Return", "Shift+F10", "Escape"}
+        << "Остановка. Касательная при x = 0, y = 0, наклон 0";
+    QTest::newRow("the cubic parabola from the closed list")
+        << QStringList{"list Down"} << "Кубическая парабола: y = x³ / 25000";
+    // y = 100 k / x: 5000 / x, no tangent on the asymptote.
+    QTest::newRow("the hyperbola's asymptote")
+        << QStringList{"list Down", "list Down", "Return"} << "При x = 0 касательная не строится";
+    QTest::newRow("the hyperbola at x = 50")
+        << QStringList{"list Down",  "list Down",  "Ctrl+Right", "Ctrl+Right",
+                       "Ctrl+Right", "Ctrl+Right", "Ctrl+Right"}
+        << "x = 50, y = 100, наклон -2";
+    QTest::newRow("the scale set from outside") << QStringList{"scale 120"} << "Масштаб 120";
+    const QString down = QStringLiteral("list Down");
+    QTest::newRow("the hyperbola's formula")
+        << QStringList{down, down} << "Гипербола: y = 5000 / x";
+    // b = 50 · 0.00004 + 0.99 = 0.992.
+    QTest::newRow("the exponential's formula")
+        << QStringList{down, down, down} << "Показательная функция: y = 100 · 0,992 в степени x";
+    QTest::newRow("the logarithm's formula")
+        << QStringList{down, down, down, down}
+        << "Логарифмическая функция: y = логарифм x / 100 по основанию 0,992";
+    QTest::newRow("the sine's formula")
+        << QStringList{down, down, down, down, down} << "Синус: y = 50 sin(x / 100)";
+    QTest::newRow("the cosine at scale 120")
+        << QStringList{"scale 120", down, down, down, down, down, down}
+        << "Косинус: y = 120 cos(x / 100)";
+    QTest::newRow("the period set from outside")
+        << QStringList{down, down, down, down, down, "period 50"} << "Период 50";
+    QTest::newRow("the backward button") << QStringList{"backward"} << "Движение назад, скорость 1";
+  }
+  void announcements() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, said);
+    auto* image = Child<krivona::ImageView>("Image1");
+    image->setFocus();
+    for (const QString& step : steps) {
+      if (step.startsWith(QLatin1String("list "))) {
+        QTest::keyClick(Child<QComboBox>("ComboBox1"), Qt::Key_Down);
+      } else if (step.startsWith(QLatin1String("scale "))) {
+        Child<QAbstractSlider>("TrackBar1")->setValue(step.section(QLatin1Char(' '), 1).toInt());
+      } else if (step.startsWith(QLatin1String("period "))) {
+        Child<QAbstractSlider>("TrackBar2")->setValue(step.section(QLatin1Char(' '), 1).toInt());
+      } else if (step == QLatin1String("backward")) {
+        QTest::mouseClick(Child<QAbstractButton>("SpeedButton1"), Qt::LeftButton);
+      } else if (step == QLatin1String("Space down")) {
+        QTest::keyPress(image, Qt::Key_Space);
+      } else if (step == QLatin1String("Space up")) {
+        QTest::keyRelease(image, Qt::Key_Space);
+      } else if (step == QLatin1String("Plus") || step == QLatin1String("Minus")) {
+        QTest::keyClick(image, step == QLatin1String("Plus") ? Qt::Key_Plus : Qt::Key_Minus);
+      } else {
+        const QKeySequence key(step);
+        QTest::keyClick(image, key[0].key(), key[0].keyboardModifiers());
+      }
+    }
+    auto* announcer = form_->findChild<krivona::Announcer*>();
+    QVERIFY(announcer);
+    QCOMPARE(announcer->LastText(), said);
+  }
+
+  // Where the graph's point lies beyond the drawing's edge, the step says so.
+  void offTheDrawing() {
+    auto* image = Child<krivona::ImageView>("Image1");
+    image->setFocus();
+    QTest::keyClick(image, Qt::Key_End);
+    const QString said = form_->findChild<krivona::Announcer*>()->LastText();
+    QVERIFY2(said.endsWith(QStringLiteral(", вне чертежа")), qPrintable(said));
   }
 
   // Every Press of an arrow counts, however quickly they follow each other; the spin button's

@@ -142,6 +142,13 @@ class Session:
                 return node
         raise CheckFailed(f"no {role} named {name!r} in the tree")
 
+    def readout(self, name):
+        """A readout, named by what it shows and its number ("Скорость: 3")."""
+        for node in self.walk():
+            if node.getRoleName() == "label" and node.name.startswith(name + ": "):
+                return node
+        raise CheckFailed(f"no readout {name!r} in the tree")
+
     def present(self, role, name):
         return any(n.getRoleName() == role and n.name == name for n in self.walk())
 
@@ -193,8 +200,10 @@ def check_tree(s):
     expect(not s.present("slider", "Период"), "the hidden period slider is in the tree")
     for panel in ("Функция и масштаб", "Движение точки касания"):
         s.find("panel", panel)
-    expect(s.value(s.find("label", "Абсцисса точки касания")) == 0, "the abscissa is not 0")
-    expect(s.value(s.find("label", "Скорость")) == 1, "the speed readout is not 1")
+    expect(s.value(s.readout("Абсцисса точки касания")) == 0, "the abscissa is not 0")
+    expect(s.find("label", "Абсцисса точки касания: 0"), "the abscissa's name lacks its 0")
+    expect(s.value(s.readout("Скорость")) == 1, "the speed readout is not 1")
+    expect(s.find("label", "Скорость: 1"), "the speed readout's name lacks its 1")
     buttons = [s.find("push button", n) for n in ("Назад", "Пауза", "Вперёд")]
     expect(len({b.parent.name for b in buttons}) == 1, "the direction buttons are apart")
     expect("pressed" in s.states(buttons[1]), "the pause button is not pressed at start")
@@ -212,9 +221,8 @@ def check_tree(s):
 
 
 TAB_CYCLE = [("combo box", "Парабола"), ("push button", "Назад"), ("push button", "Пауза"),
-             ("push button", "Вперёд"), ("push button", "Быстрее"),
-             ("push button", "Медленнее"), ("check box", "Един. касат."), ("image", "Чертёж"),
-             ("slider", "Масштаб")]
+             ("push button", "Вперёд"), ("spin button", "Скорость"),
+             ("check box", "Един. касат."), ("image", "Чертёж"), ("slider", "Масштаб")]
 
 
 def check_tab_cycle(s):
@@ -229,7 +237,7 @@ def check_tab_cycle(s):
 
 
 def readout(s):
-    return s.value(s.find("label", "Абсцисса точки касания"))
+    return s.value(s.readout("Абсцисса точки касания"))
 
 
 def moving(s, direction):
@@ -266,7 +274,7 @@ def check_direction_buttons(s):
 
 def check_speed(s):
     spin = s.find("spin button", "Скорость")
-    shown = s.find("label", "Скорость")
+    shown = s.readout("Скорость")
     s.events.clear()
     spin.queryValue().currentValue = 5
     s.pump(0.1)
@@ -418,7 +426,9 @@ ACTIONS = {
                             "SetFocus": takes_focus},
     ("combo box", "Парабола"): {"Press": opens_list, "ShowMenu": opens_list},
     ("check box", "Един. касат."): {"Toggle": toggles, "SetFocus": takes_focus},
-    ("spin button", "Скорость"): {"Increase": steps_value(1), "Decrease": steps_value(1)},
+    ("spin button", "Скорость"): {"Increase": steps_value(1), "Decrease": steps_value(1),
+                                  "SetFocus": takes_focus},
+    # The readouts, by their names without the number.
     ("label", "Абсцисса точки касания"): {"Increase": stays, "Decrease": stays},
     ("label", "Скорость"): {"Increase": stays, "Decrease": stays},
     ("image", "Чертёж"): {"Increase": steps_value(1), "Decrease": steps_value(1),
@@ -439,7 +449,8 @@ def check_every_action(s):
             role = node.getRoleName()
             if (role, action) in COVERED:
                 continue
-            check = ACTIONS.get((role, node.name), {}).get(action)
+            name = node.name.split(": ")[0] if role == "label" else node.name
+            check = ACTIONS.get((role, name), {}).get(action)
             expect(check, f"no check for the action {action} of the {role} {node.name!r}")
             check(s, node, action)
 

@@ -171,14 +171,13 @@ class KeyboardTest : public QObject {
   }
 
   // The existing stops keep their order and the focus at start; the direction buttons, the
-  // speed's arrows and last the drawing join them.
+  // speed's spin button and last the drawing join them.
   void tabCycle_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("stops");
     const QStringList panels{QStringLiteral("ComboBox1"),    QStringLiteral("SpeedButton1"),
                              QStringLiteral("SpeedButton2"), QStringLiteral("SpeedButton3"),
-                             QStringLiteral("up"),           QStringLiteral("down"),
-                             QStringLiteral("CheckBox2")};
+                             QStringLiteral("SpinButton1"),  QStringLiteral("CheckBox2")};
     QTest::newRow("parabola") << 0
                               << panels + QStringList{QStringLiteral("Image1"),
                                                       QStringLiteral("TrackBar1")};

@@ -134,6 +134,16 @@ class TestWindowState : public QObject {
     QCOMPARE(state.LastX0, lastX0);
     QCOMPARE(reported.join(QLatin1Char(',')), reports);
   }
+
+  // The readout's 0 at start is no point of tangency; a tangent at abscissa 0 makes it one.
+  void hasTangent() {
+    WindowState state;
+    QVERIFY(!state.HasTangent);
+    for (const char* step : {"right", "tick", "pause", "up"}) Apply(state, QLatin1String(step));
+    QVERIFY(!state.HasTangent);
+    Apply(state, QStringLiteral("tangent 0"));
+    QVERIFY(state.HasTangent);
+  }
 };
 
 QTEST_APPLESS_MAIN(TestWindowState)

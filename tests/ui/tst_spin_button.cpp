@@ -47,6 +47,44 @@ class SpinButtonTest : public QObject {
     QVERIFY(!half->isCheckable());
   }
 
+  // One stop for both arrows: the arrow keys click them, the arrows take no focus, and the focus
+  // shows as a ring.
+  void keysAndFocus_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("ups");
+    QTest::addColumn<int>("downs");
+    QTest::newRow("Up") << int(Qt::Key_Up) << 1 << 0;
+    QTest::newRow("Right") << int(Qt::Key_Right) << 1 << 0;
+    QTest::newRow("=") << int(Qt::Key_Equal) << 1 << 0;
+    QTest::newRow("Down") << int(Qt::Key_Down) << 0 << 1;
+    QTest::newRow("Left") << int(Qt::Key_Left) << 0 << 1;
+    QTest::newRow("Minus") << int(Qt::Key_Minus) << 0 << 1;
+    QTest::newRow("Space does nothing") << int(Qt::Key_Space) << 0 << 0;
+  }
+  void keysAndFocus() {
+    QFETCH(int, key);
+    QFETCH(int, ups);
+    QFETCH(int, downs);
+    QVERIFY(spin_->focusPolicy() & Qt::TabFocus);
+    QCOMPARE(spin_->UpButton()->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(spin_->DownButton()->focusPolicy(), Qt::NoFocus);
+    spin_->clearFocus();
+    const QImage unfocused = host_.grab().toImage();
+    host_.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host_));
+    spin_->setFocus(Qt::TabFocusReason);
+    QVERIFY(spin_->hasFocus());
+    // As after a Tab: the style draws the ring only then.
+    host_.setAttribute(Qt::WA_KeyboardFocusChange);
+    QVERIFY(host_.grab().toImage() != unfocused);
+    QSignalSpy upSpy(spin_, &SpinButton::UpClick);
+    QSignalSpy downSpy(spin_, &SpinButton::DownClick);
+    QTest::keyClick(spin_, Qt::Key(key));
+    QCOMPARE(upSpy.count(), ups);
+    QCOMPARE(downSpy.count(), downs);
+    spin_->clearFocus();
+  }
+
   // Clicks go through the window, so the halves' layout decides which arrow is hit.
   void clickByPosition_data() {
     QTest::addColumn<QPoint>("press");

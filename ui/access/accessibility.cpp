@@ -6,65 +6,73 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFrame>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QSlider>
 #include <QWidget>
 #include <limits>
 
 #include "access/accessible_faces.h"
+#include "access/announcer.h"
+#include "access/spoken_texts.h"
 #include "controls/image_view.h"
+#include "controls/speed_button.h"
 #include "controls/spin_button.h"
-#include "curve_rows.h"
 #include "kinds.h"
 #include "motion.h"
+#include "tangent_rows.h"
 #include "window/form1.h"
 
 namespace krivona {
 
 namespace {
 
-// Every text a reader hears, in one place; the catalogues translate them in the context
-// "Accessibility".
+// The names and descriptions a reader hears of the controls; the catalogues translate them in the
+// context "Accessibility".
 struct AccessibleText {
-  const char* object;
+  QWidget* control;
   const char* name;  // nullptr: the control's own text is its name
   const char* description;
 };
 
-const AccessibleText kTexts[] = {
-    {"Panel1", QT_TRANSLATE_NOOP("Accessibility", "Функция и масштаб"),
-     QT_TRANSLATE_NOOP("Accessibility", "Масштаб, выбор функции и абсцисса точки касания")},
-    {"Panel2", QT_TRANSLATE_NOOP("Accessibility", "Движение точки касания"),
-     QT_TRANSLATE_NOOP("Accessibility", "Направление и скорость движения, одна касательная")},
-    {"TrackBar1", QT_TRANSLATE_NOOP("Accessibility", "Масштаб"),
-     QT_TRANSLATE_NOOP("Accessibility", "Масштаб графика, от 1 до 500")},
-    {"TrackBar2", QT_TRANSLATE_NOOP("Accessibility", "Период"),
-     QT_TRANSLATE_NOOP("Accessibility", "Делитель периода синуса и косинуса, от 25 до 150")},
-    // A list's name is its current item; the description says what the list is for.
-    {"ComboBox1", nullptr,
-     QT_TRANSLATE_NOOP("Accessibility", "Выбор функции, график которой построен на чертеже")},
-    {"SpeedButton1", QT_TRANSLATE_NOOP("Accessibility", "Назад"),
-     QT_TRANSLATE_NOOP("Accessibility", "Точка касания движется по графику назад")},
-    {"SpeedButton2", QT_TRANSLATE_NOOP("Accessibility", "Пауза"),
-     QT_TRANSLATE_NOOP("Accessibility", "Остановить движение точки касания")},
-    {"SpeedButton3", QT_TRANSLATE_NOOP("Accessibility", "Вперёд"),
-     QT_TRANSLATE_NOOP("Accessibility", "Точка касания движется по графику вперёд")},
-    {"CheckBox2", nullptr,
-     QT_TRANSLATE_NOOP("Accessibility",
-                       "Единственная касательная: новое нажатие сначала убирает прежние")},
-    {"Label1", QT_TRANSLATE_NOOP("Accessibility", "Абсцисса точки касания"),
-     QT_TRANSLATE_NOOP("Accessibility",
-                       "Абсцисса последней точки касания, в пикселях от начала координат")},
-    {"Label3", QT_TRANSLATE_NOOP("Accessibility", "Скорость"),
-     QT_TRANSLATE_NOOP("Accessibility", "Скорость движения точки касания, от 1 до 9")},
-    {"SpinButton1", QT_TRANSLATE_NOOP("Accessibility", "Скорость"),
-     QT_TRANSLATE_NOOP("Accessibility", "Скорость движения точки касания, от 1 до 9")},
-    // The drawing's description says what it shows (kDrawingState).
-    {"Image1", QT_TRANSLATE_NOOP("Accessibility", "Чертёж"), ""},
-};
+QList<AccessibleText> Texts(const TForm1::Components& c) {
+  return {
+      {c.functionPanel, QT_TRANSLATE_NOOP("Accessibility", "Функция и масштаб"),
+       QT_TRANSLATE_NOOP("Accessibility", "Масштаб, выбор функции и абсцисса точки касания")},
+      {c.motionPanel, QT_TRANSLATE_NOOP("Accessibility", "Движение точки касания"),
+       QT_TRANSLATE_NOOP("Accessibility", "Направление и скорость движения, одна касательная")},
+      {c.scale, QT_TRANSLATE_NOOP("Accessibility", "Масштаб"),
+       QT_TRANSLATE_NOOP("Accessibility", "Масштаб графика, от 1 до 500")},
+      {c.period, QT_TRANSLATE_NOOP("Accessibility", "Период"),
+       QT_TRANSLATE_NOOP("Accessibility", "Делитель периода синуса и косинуса, от 25 до 150")},
+      // A list's name is its current item; the description says what the list is for.
+      {c.kinds, nullptr,
+       QT_TRANSLATE_NOOP("Accessibility", "Выбор функции, график которой построен на чертеже")},
+      {c.backward, QT_TRANSLATE_NOOP("Accessibility", "Назад"),
+       QT_TRANSLATE_NOOP("Accessibility", "Точка касания движется по графику назад")},
+      {c.pause, QT_TRANSLATE_NOOP("Accessibility", "Пауза"),
+       QT_TRANSLATE_NOOP("Accessibility", "Остановить движение точки касания")},
+      {c.forward, QT_TRANSLATE_NOOP("Accessibility", "Вперёд"),
+       QT_TRANSLATE_NOOP("Accessibility", "Точка касания движется по графику вперёд")},
+      {c.singleTangent, nullptr,
+       QT_TRANSLATE_NOOP("Accessibility",
+                         "Единственная касательная: новое нажатие сначала убирает прежние")},
+      {c.abscissa, QT_TRANSLATE_NOOP("Accessibility", "Абсцисса точки касания"),
+       QT_TRANSLATE_NOOP("Accessibility",
+                         "Абсцисса последней точки касания, в пикселях от начала координат")},
+      {c.speed, QT_TRANSLATE_NOOP("Accessibility", "Скорость"),
+       QT_TRANSLATE_NOOP("Accessibility", "Скорость движения точки касания, от 1 до 9")},
+      {c.speedArrows, QT_TRANSLATE_NOOP("Accessibility", "Скорость"),
+       QT_TRANSLATE_NOOP("Accessibility", "Скорость движения точки касания, от 1 до 9")},
+      // The drawing's description says what it shows (DrawingText).
+      {c.drawing, QT_TRANSLATE_NOOP("Accessibility", "Чертёж"), ""},
+  };
+}
 const char* const kFasterName = QT_TRANSLATE_NOOP("Accessibility", "Быстрее");
 const char* const kFasterDescription =
     QT_TRANSLATE_NOOP("Accessibility", "Увеличить скорость движения точки касания");
@@ -73,13 +81,6 @@ const char* const kSlowerDescription =
     QT_TRANSLATE_NOOP("Accessibility", "Уменьшить скорость движения точки касания");
 // The function list's drop-down, whose items a reader selects.
 const char* const kListName = QT_TRANSLATE_NOOP("Accessibility", "Функции");
-// The drawing's description: the function, the keyboard point and the last point of tangency.
-const char* const kDrawingState =
-    QT_TRANSLATE_NOOP("Accessibility",
-                      "График функции «%1». Точка клавиатуры: x = %2, %3. Последняя точка "
-                      "касания: x = %4, %5. Координаты в пикселях от начала координат.");
-const char* const kValueAt = "y = %1";
-const char* const kNoValue = QT_TRANSLATE_NOOP("Accessibility", "функция не определена");
 
 // A text of the table in the window's language.
 QString Text(const char* source) {
@@ -91,24 +92,12 @@ TForm1* FormOf(const QObject* object) {
   return widget ? qobject_cast<TForm1*>(widget->window()) : nullptr;
 }
 
-QString ValueAt(const TForm1& form, TFunctionKind kind, Coord column) {
-  const auto row = CurveRow(kind, column, form.Params());
-  if (!row) return Text(kNoValue);
-  return Text(kValueAt).arg(FrameOrigin(kind, form.Params()).y - *row);
-}
-
-QString DrawingDescription(const TForm1& form, const ImageView& image) {
+QString DrawingDescription(const TForm1& form) {
   const auto kind = form.Kind();
-  const auto* kinds = form.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
-  if (!kind || !kinds) return {};
-  const Coord origin = FrameOrigin(*kind, form.Params()).x;
-  const Coord column = image.KeyboardColumn();
-  return Text(kDrawingState)
-      .arg(kinds->currentText())
-      .arg(column - origin)
-      .arg(ValueAt(form, *kind, column))
-      .arg(form.State().LastX0)
-      .arg(ValueAt(form, *kind, form.LastTangentColumn()));
+  if (!kind) return {};
+  const ImageView& image = *form.Parts().drawing;
+  return DrawingText(*kind, form.Params(), image.KeyboardColumn(), image.DeviceHeight(),
+                     form.State().HasTangent, form.State().LastX0);
 }
 
 Coord OriginColumn(const TForm1& form) {
@@ -120,25 +109,25 @@ QAccessibleInterface* Face(const QString& className, QObject* object) {
   if (className != QLatin1String(object->metaObject()->className())) return nullptr;
   TForm1* form = FormOf(object);
   if (!form) return nullptr;
-  const QString name = object->objectName();
   if (object == form) return new WindowAccessible(form);
-  if (name == QLatin1String("Panel1") || name == QLatin1String("Panel2"))
+  const TForm1::Components c = form->Parts();
+  if (object == c.functionPanel || object == c.motionPanel)
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
-  if (name == QLatin1String("Label1"))
-    return new ReadoutAccessible(static_cast<QLabel*>(object), std::numeric_limits<int>::min(),
-                                 std::numeric_limits<int>::max());
-  if (name == QLatin1String("Label3"))
-    return new ReadoutAccessible(static_cast<QLabel*>(object), kSlowestSpeed, kFastestSpeed);
-  if (auto* spin = qobject_cast<SpinButton*>(object))
-    return new SpeedSpinAccessible(spin, form->findChild<QLabel*>(QStringLiteral("Label3")),
-                                   kSlowestSpeed, kFastestSpeed);
-  if (auto* button = qobject_cast<QAbstractButton*>(object);
-      button && (name.startsWith(QLatin1String("SpeedButton")) ||
-                 qobject_cast<SpinButton*>(button->parent())))
-    return new ClickButtonAccessible(button);
-  if (auto* image = qobject_cast<ImageView*>(object))
+  if (object == c.abscissa)
+    return new ReadoutAccessible(c.abscissa, std::numeric_limits<int>::min(),
+                                 std::numeric_limits<int>::max(),
+                                 [form] { return qint64{form->State().LastX0}; });
+  const auto speed = [form] { return qint64{form->State().Speed}; };
+  if (object == c.speed) return new ReadoutAccessible(c.speed, kSlowestSpeed, kFastestSpeed, speed);
+  if (object == c.speedArrows)
+    return new SpeedSpinAccessible(c.speedArrows, kSlowestSpeed, kFastestSpeed, speed);
+  if (object == c.backward || object == c.pause || object == c.forward ||
+      (c.speedArrows &&
+       (object == c.speedArrows->UpButton() || object == c.speedArrows->DownButton())))
+    return new ClickButtonAccessible(static_cast<QAbstractButton*>(object));
+  if (object == c.drawing)
     return new DrawingAccessible(
-        image, [form, image] { return DrawingDescription(*form, *image); },
+        c.drawing, [form] { return DrawingDescription(*form); },
         [form] { return OriginColumn(*form); });
   return nullptr;
 }
@@ -153,6 +142,8 @@ void NotifyValue(QObject* object) {
   if (!face || !face->valueInterface()) return;
   QAccessibleValueChangeEvent event(object, face->valueInterface()->currentValue());
   QAccessible::updateAccessibility(&event);
+  // A readout's name holds its number.
+  if (face->role() == QAccessible::StaticText) Notify(object, QAccessible::NameChanged);
 }
 
 // The window's children that a reader is shown follow the hidden ones that Qt shows.
@@ -179,36 +170,88 @@ class ShownChildrenWatch : public QObject {
 // moved the keyboard point (not at every move of the pointer), at a press on the drawing, at a
 // pick from the list and when the motion stops (not at each of its tangents, up to 100 a
 // second); the readouts and the speed control when their numbers change.
-void AnnounceChanges(QWidget& window, ImageView& image) {
-  auto* readout = window.findChild<QLabel*>(QStringLiteral("Label1"));
-  const auto drawing = [&image, readout] {
+void NotifyChanges(TForm1& form, const TForm1::Components& c) {
+  ImageView* image = c.drawing;
+  QLabel* readout = c.abscissa;
+  const auto drawing = [image, readout] {
     if (!QAccessible::isActive()) return;
-    Notify(&image, QAccessible::DescriptionChanged);
-    NotifyValue(&image);
-    if (readout) NotifyValue(readout);
+    Notify(image, QAccessible::DescriptionChanged);
+    NotifyValue(image);
+    NotifyValue(readout);
   };
-  QObject::connect(&image, &ImageView::KeyboardPointMoved, &image, drawing);
-  QObject::connect(&image, &ImageView::MouseDown, &image, drawing);
-  if (auto* kinds = window.findChild<QComboBox*>(QStringLiteral("ComboBox1")))
-    QObject::connect(kinds, &QComboBox::currentIndexChanged, &image, drawing);
+  QObject::connect(image, &ImageView::KeyboardPointMoved, image, drawing);
+  QObject::connect(image, &ImageView::MouseDown, image, drawing);
+  QObject::connect(c.kinds, &QComboBox::currentIndexChanged, image, drawing);
   // The pause button goes down whenever the motion stops.
-  if (auto* pause = window.findChild<QAbstractButton*>(QStringLiteral("SpeedButton2")))
-    QObject::connect(pause, &QAbstractButton::toggled, &image, [drawing](bool down) {
-      if (down) drawing();
-    });
+  QObject::connect(c.pause, &QAbstractButton::toggled, image, [drawing](bool down) {
+    if (down) drawing();
+  });
 
-  auto* spin = window.findChild<SpinButton*>(QStringLiteral("SpinButton1"));
-  auto* speed = window.findChild<QLabel*>(QStringLiteral("Label3"));
-  if (spin && speed) {
-    const auto speedChanged = [spin, speed] {
-      if (!QAccessible::isActive()) return;
-      NotifyValue(spin);
-      NotifyValue(speed);
+  SpinButton* spin = c.speedArrows;
+  QLabel* speed = c.speed;
+  const auto speedChanged = [spin, speed] {
+    if (!QAccessible::isActive()) return;
+    NotifyValue(spin);
+    NotifyValue(speed);
+  };
+  QObject::connect(spin, &SpinButton::UpClick, spin, speedChanged);
+  QObject::connect(spin, &SpinButton::DownClick, spin, speedChanged);
+  new ShownChildrenWatch(form);
+}
+
+// What a reader says at once of what shows only on the drawing: each handler has run before.
+void AnnounceChanges(TForm1& form, const TForm1::Components& c, Announcer& announcer) {
+  ImageView* image = c.drawing;
+  Announcer* say = &announcer;
+  QObject::connect(image, &ImageView::KeyboardPointMoved, say, [&form, image, say] {
+    if (const auto kind = form.Kind())
+      say->Say(
+          KeyboardPointText(*kind, form.Params(), image->KeyboardColumn(), image->DeviceHeight()));
+  });
+  // A click, Return and the end of a drag construct the tangent where they are released.
+  QObject::connect(image, &ImageView::MouseUp, say,
+                   [&form, say](Qt::MouseButton button, int x, int /*y*/) {
+                     const auto kind = form.Kind();
+                     if (button == Qt::RightButton || !kind) return;
+                     if (TangentRowsFor(*kind, x, form.Params()))
+                       say->Say(TangentText(*kind, form.Params(), form.State().LastX0));
+                     else
+                       say->Say(NoTangentText(*kind, form.Params(), x));
+                   });
+  // A clicked button is down before its handler sets the direction: the button tells it.
+  const auto started = [&form, say](Direction direction) {
+    return [&form, say, direction](bool down) {
+      if (down) say->Say(MotionStartText(direction, form.State().Speed));
     };
-    QObject::connect(spin, &SpinButton::UpClick, spin, speedChanged);
-    QObject::connect(spin, &SpinButton::DownClick, spin, speedChanged);
-  }
-  new ShownChildrenWatch(window);
+  };
+  QObject::connect(c.backward, &QAbstractButton::toggled, say, started(Direction::kBackward));
+  QObject::connect(c.forward, &QAbstractButton::toggled, say, started(Direction::kForward));
+  QObject::connect(c.pause, &QAbstractButton::toggled, say, [&form, say](bool down) {
+    const auto kind = form.Kind();
+    if (!down || !kind) return;
+    say->Say(form.State().HasTangent ? MotionStopText(*kind, form.Params(), form.State().LastX0)
+                                     : Text(QT_TRANSLATE_NOOP("Accessibility", "Остановка")));
+  });
+  // A focused spin button's value is read by the reader itself, as a slider's is.
+  SpinButton* spin = c.speedArrows;
+  const auto speedChanged = [&form, spin, say] {
+    if (!spin->hasFocus()) say->Say(SpeedText(form.State().Speed));
+  };
+  QObject::connect(c.speedArrows, &SpinButton::UpClick, say, speedChanged);
+  QObject::connect(c.speedArrows, &SpinButton::DownClick, say, speedChanged);
+  // The list's own name is its new item, which Orca does not say for a closed list.
+  QObject::connect(c.kinds, &QComboBox::activated, say, [&form, say] {
+    if (const auto kind = form.Kind()) say->Say(FunctionText(*kind, form.Params()));
+  });
+  // A focused slider's value is read by the reader itself.
+  QSlider* scale = c.scale;
+  QObject::connect(scale, &QSlider::valueChanged, say, [scale, say](int k) {
+    if (!scale->hasFocus()) say->Say(ScaleText(k));
+  });
+  QSlider* period = c.period;
+  QObject::connect(period, &QSlider::valueChanged, say, [period, say](int s) {
+    if (!period->hasFocus()) say->Say(PeriodText(s));
+  });
 }
 
 // The list's items are selectable: the item that a reader selects while the drop-down is closed
@@ -264,18 +307,15 @@ void InstallAccessibleFaces() {
   (void)installed;
 }
 
-void DescribeControls(QWidget& window) {
+void DescribeControls(TForm1& window) {
   InstallAccessibleFaces();
-  for (const AccessibleText& text : kTexts)
-    Describe(window.findChild<QWidget*>(QString::fromLatin1(text.object)), text);
-  if (auto* spin = window.findChild<SpinButton*>(QStringLiteral("SpinButton1"))) {
-    Describe(spin->UpButton(), {"", kFasterName, kFasterDescription});
-    Describe(spin->DownButton(), {"", kSlowerName, kSlowerDescription});
-  }
-  if (auto* kinds = window.findChild<QComboBox*>(QStringLiteral("ComboBox1")))
-    SelectableItems(*kinds);
-  if (auto* image = window.findChild<ImageView*>(QStringLiteral("Image1")))
-    AnnounceChanges(window, *image);
+  const TForm1::Components c = window.Parts();
+  for (const AccessibleText& text : Texts(c)) Describe(text.control, text);
+  Describe(c.speedArrows->UpButton(), {nullptr, kFasterName, kFasterDescription});
+  Describe(c.speedArrows->DownButton(), {nullptr, kSlowerName, kSlowerDescription});
+  SelectableItems(*c.kinds);
+  NotifyChanges(window, c);
+  AnnounceChanges(window, c, *new Announcer(window));
 }
 
 }  // namespace krivona

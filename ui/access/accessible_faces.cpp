@@ -4,6 +4,7 @@
 #include "access/accessible_faces.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
@@ -12,14 +13,6 @@
 #include "controls/spin_button.h"
 
 namespace krivona {
-
-namespace {
-
-qint64 ReadoutNumber(const QLabel* label) {
-  return label ? label->text().toLongLong() : 0;
-}
-
-}  // namespace
 
 WindowAccessible::WindowAccessible(QWidget* window)
     : QAccessibleWidget(window, QAccessible::Window) {}
@@ -49,11 +42,20 @@ int WindowAccessible::indexOfChild(const QAccessibleInterface* child) const {
   return static_cast<int>(ShownChildren().indexOf(qobject_cast<QWidget*>(child->object())));
 }
 
-ReadoutAccessible::ReadoutAccessible(QLabel* label, int minimum, int maximum)
-    : QAccessibleWidget(label, QAccessible::StaticText), minimum_(minimum), maximum_(maximum) {}
+ReadoutAccessible::ReadoutAccessible(QLabel* label, int minimum, int maximum,
+                                     std::function<qint64()> value)
+    : QAccessibleWidget(label, QAccessible::StaticText),
+      minimum_(minimum),
+      maximum_(maximum),
+      value_(std::move(value)) {}
 
+// The name carries the number too, so that a reader's review of the screen and a braille display,
+// which show names, reach it: "Абсцисса точки касания: 106".
 QString ReadoutAccessible::text(QAccessible::Text kind) const {
-  if (kind == QAccessible::Value) return static_cast<const QLabel*>(widget())->text();
+  if (kind == QAccessible::Value) return QString::number(value_());
+  if (kind == QAccessible::Name)
+    return QCoreApplication::translate("Accessibility", "%1: %2")
+        .arg(QAccessibleWidget::text(kind), QString::number(value_()));
   return QAccessibleWidget::text(kind);
 }
 
@@ -63,7 +65,7 @@ void* ReadoutAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QVariant ReadoutAccessible::currentValue() const {
-  return ReadoutNumber(static_cast<const QLabel*>(widget()));
+  return value_();
 }
 
 ClickButtonAccessible::ClickButtonAccessible(QAbstractButton* button)
@@ -92,12 +94,12 @@ void ClickButtonAccessible::doAction(const QString& action) {
   if (action == pressAction() && Button()->isEnabled()) Button()->click();
 }
 
-SpeedSpinAccessible::SpeedSpinAccessible(SpinButton* spin, QLabel* readout, int minimum,
-                                         int maximum)
+SpeedSpinAccessible::SpeedSpinAccessible(SpinButton* spin, int minimum, int maximum,
+                                         std::function<qint64()> value)
     : QAccessibleWidget(spin, QAccessible::SpinBox),
-      readout_(readout),
       minimum_(minimum),
-      maximum_(maximum) {}
+      maximum_(maximum),
+      value_(std::move(value)) {}
 
 SpinButton* SpeedSpinAccessible::Spin() const {
   return static_cast<SpinButton*>(widget());
@@ -109,12 +111,12 @@ void* SpeedSpinAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QString SpeedSpinAccessible::text(QAccessible::Text kind) const {
-  if (kind == QAccessible::Value) return readout_ ? readout_->text() : QString();
+  if (kind == QAccessible::Value) return QString::number(value_());
   return QAccessibleWidget::text(kind);
 }
 
 QVariant SpeedSpinAccessible::currentValue() const {
-  return ReadoutNumber(readout_);
+  return value_();
 }
 
 // Each step is one click of an arrow, which runs the arrow's handler; a click that changes
@@ -122,9 +124,9 @@ QVariant SpeedSpinAccessible::currentValue() const {
 void SpeedSpinAccessible::setCurrentValue(const QVariant& value) {
   const auto wanted = static_cast<qint64>(
       std::clamp(std::llround(value.toDouble()), qint64{minimum_}, qint64{maximum_}));
-  for (qint64 now = ReadoutNumber(readout_); now != wanted;) {
+  for (qint64 now = value_(); now != wanted;) {
     (wanted > now ? Spin()->UpButton() : Spin()->DownButton())->click();
-    const qint64 next = ReadoutNumber(readout_);
+    const qint64 next = value_();
     if (next == now) break;
     now = next;
   }

@@ -32,10 +32,11 @@ class WindowAccessible : public QAccessibleWidget {
   QList<QWidget*> ShownChildren() const;
 };
 
-// A label that shows a number: named by what the number is, the number its value.
+// A label that shows a number: named by what the number is and the number, the number its value,
+// which `value` reads from the window's state.
 class ReadoutAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
-  ReadoutAccessible(QLabel* label, int minimum, int maximum);
+  ReadoutAccessible(QLabel* label, int minimum, int maximum, std::function<qint64()> value);
   QString text(QAccessible::Text kind) const override;
   void* interface_cast(QAccessible::InterfaceType type) override;
   // A readout is read, not changed.
@@ -49,6 +50,7 @@ class ReadoutAccessible : public QAccessibleWidget, public QAccessibleValueInter
  private:
   int minimum_;
   int maximum_;
+  std::function<qint64()> value_;
 };
 
 // A push button whose Press is a click, run at once: presses in quick succession each count
@@ -65,11 +67,11 @@ class ClickButtonAccessible : public QAccessibleWidget {
   QAbstractButton* Button() const;
 };
 
-// The speed control: a spin button whose value is the speed that `readout` shows. A new value
-// is reached by the arrows' clicks, one per step, as a user would.
+// The speed control: a spin button whose value is the speed, which `value` reads from the
+// window's state. A new value is reached by the arrows' clicks, one per step, as a user would.
 class SpeedSpinAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
-  SpeedSpinAccessible(SpinButton* spin, QLabel* readout, int minimum, int maximum);
+  SpeedSpinAccessible(SpinButton* spin, int minimum, int maximum, std::function<qint64()> value);
   void* interface_cast(QAccessible::InterfaceType type) override;
   QString text(QAccessible::Text kind) const override;
   QVariant currentValue() const override;
@@ -80,9 +82,9 @@ class SpeedSpinAccessible : public QAccessibleWidget, public QAccessibleValueInt
 
  private:
   SpinButton* Spin() const;
-  QPointer<QLabel> readout_;
   int minimum_;
   int maximum_;
+  std::function<qint64()> value_;
 };
 
 // The drawing: a graphic whose description says what it shows, whose value is the keyboard

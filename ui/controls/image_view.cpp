@@ -191,7 +191,9 @@ void ImageView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Escape:
       emit PauseKey();
       return;
+    // "=" is the key of "+" on the main keyboard; Orca takes the keypad's plus and minus.
     case Qt::Key_Plus:
+    case Qt::Key_Equal:
       emit FasterKey();
       return;
     case Qt::Key_Minus:

@@ -31,7 +31,7 @@ namespace krivona {
 // it one column, with Ctrl ten, Home and End to the first and the last column, each as a pointer
 // move there; Return and Enter click the left button there, Space presses it while the key is
 // down (so Space with the arrows drags); Shift+F10 and the Menu key click the right button.
-// Escape, Plus and Minus only say that they were pressed.
+// Escape, Plus (or "=", its key on the main keyboard) and Minus only say that they were pressed.
 class ImageView : public QWidget, private DamageSink {
   Q_OBJECT
 

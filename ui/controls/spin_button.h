@@ -10,7 +10,10 @@ class QAbstractButton;
 namespace krivona {
 
 // An up arrow button above a down arrow button. A click fires on release over the arrow;
-// holding an arrow repeats the click after 400 ms and then every 100 ms.
+// holding an arrow repeats the click after 400 ms and then every 100 ms. The spin button is one
+// stop of the Tab cycle, as a spin box is: Up and Right (and Plus, "=") click the upper arrow,
+// Down and Left (and Minus) the lower one; the arrows take no focus of their own. The focus
+// ring is drawn around both arrows.
 class SpinButton : public QWidget {
   Q_OBJECT
 
@@ -25,7 +28,11 @@ class SpinButton : public QWidget {
   void DownClick();
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   QAbstractButton* up_ = nullptr;

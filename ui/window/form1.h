@@ -75,6 +75,27 @@ class TForm1 : public QWidget {
   std::optional<TFunctionKind> Kind() const;
   Coord LastTangentColumn() const;
 
+  // The components by what they are, for the faces and the news a screen reader is given.
+  struct Components {
+    QFrame* functionPanel = nullptr;
+    QFrame* motionPanel = nullptr;
+    QSlider* scale = nullptr;
+    QSlider* period = nullptr;
+    QComboBox* kinds = nullptr;
+    QLabel* abscissa = nullptr;
+    QLabel* speed = nullptr;
+    SpeedButton* backward = nullptr;
+    SpeedButton* pause = nullptr;
+    SpeedButton* forward = nullptr;
+    SpinButton* speedArrows = nullptr;
+    QCheckBox* singleTangent = nullptr;
+    ImageView* drawing = nullptr;
+  };
+  Components Parts() const {
+    return {Panel1,       Panel2,       TrackBar1,    TrackBar2,   ComboBox1, Label1, Label3,
+            SpeedButton1, SpeedButton2, SpeedButton3, SpinButton1, CheckBox2, Image1};
+  }
+
   // For checks from outside: the sizes of the Background and Snapshot layers, empty while absent.
   QSize BackgroundSize() const;
   QSize SnapshotSize() const;
