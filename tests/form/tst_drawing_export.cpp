@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -141,6 +142,13 @@ class WhenModal {
   bool handled_ = false;
 };
 
+// The name in the dialog's name field, as the user types it; selectFile() leaves a field that has
+// the focus alone.
+void TypeName(QFileDialog& dialog, const QString& name) {
+  if (auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+    field->setText(name);
+}
+
 void PressCtrl(Qt::Key key) {
   QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
 }
@@ -212,7 +220,7 @@ class DrawingExportTest : public QObject {
     QString offered;
     WhenModal<QFileDialog> chooser([&](QFileDialog& dialog) {
       offered = QFileInfo(dialog.selectedFiles().value(0)).fileName();
-      dialog.selectFile(folder.filePath(typed));
+      TypeName(dialog, folder.filePath(typed));
       static_cast<QDialog&>(dialog).accept();
     });
     PressCtrl(Qt::Key_S);
@@ -251,7 +259,7 @@ class DrawingExportTest : public QObject {
         reported = box.text();
         box.button(QMessageBox::Ok)->click();
       });
-      dialog.selectFile(path);
+      TypeName(dialog, path);
       static_cast<QDialog&>(dialog).accept();
     });
     PressCtrl(Qt::Key_S);
