@@ -66,9 +66,8 @@ void AddOptions(QCommandLineParser& parser, bool showQtOptions) {
 }
 
 CommandLine Mistake(const QString& program, const QString& what) {
-  return {1,       {}, EscapedText(QStringLiteral("%1: %2 Try '%1 --help'.").arg(program, what)),
-          program, {}, {},
-          {}};
+  const QString line = QStringLiteral("%1: %2 Try '%1 --help'.").arg(program, what);
+  return {1, {}, EscapedText(line), program, {}, {}, {}};
 }
 
 }  // namespace
