@@ -152,7 +152,7 @@ void TestEndToEndBadStarts::Prepare(QProcess& process, Desktop& desktop, const S
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (limit.resource < 0) return;
     const rlimit value{limit.soft, limit.hard};
-    setrlimit(static_cast<__rlimit_resource>(limit.resource), &value);
+    setrlimit(limit.resource, &value);
   });
 }
 
