@@ -42,8 +42,8 @@ bool XDisplayOpens(const QByteArray& name);
 // starts, or the one that started cannot make the window, Qt ends the process with a fatal
 // message (and an abort); instead the watch writes PlatformFailure's or WindowFailure's one line
 // to standard error and ends the process with status 1. Qt's notes, warnings and errors
-// (each platform it tried and how that failed) are held back meanwhile and, once the platform
-// has started, passed on; its debug output (QT_DEBUG_PLUGINS) passes at once.
+// (each platform it tried and how that failed) are held back meanwhile and, once the window
+// exists, passed on; its debug output (QT_DEBUG_PLUGINS) passes at once.
 class PlatformStartWatch {
  public:
   explicit PlatformStartWatch(PlatformRequest request);
