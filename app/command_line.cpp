@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "argument_text.h"
 #include "desktop_names.h"
 
 namespace krivona {
@@ -46,11 +47,6 @@ constexpr QtOption kQtOptions[] = {
     {"title", "title", "The same as -qwindowtitle on X11."},
 };
 
-QString ProgramName(const QStringList& arguments) {
-  const QString name = QFileInfo(arguments.value(0)).fileName();
-  return name.isEmpty() ? QStringLiteral("krivona") : name;
-}
-
 // The parser of the program's options and Qt's, these shown in the help only when asked for.
 void AddOptions(QCommandLineParser& parser, bool showQtOptions) {
   // Qt writes its options with one dash (-platform); two are accepted too.
@@ -70,13 +66,19 @@ void AddOptions(QCommandLineParser& parser, bool showQtOptions) {
 }
 
 CommandLine Mistake(const QString& program, const QString& what) {
-  return {1, {}, QStringLiteral("%1: %2 Try '%1 --help'.").arg(program, what), program, {}, {}};
+  const QString line = QStringLiteral("%1: %2 Try '%1 --help'.").arg(program, what);
+  return {1, {}, EscapedText(line), program, {}, {}, {}};
 }
 
 }  // namespace
 
+QString ProgramName(const QString& invokedAs) {
+  const QString name = QFileInfo(invokedAs).fileName();
+  return name.isEmpty() ? QStringLiteral("krivona") : name;
+}
+
 CommandLine ParseCommandLine(const QStringList& arguments) {
-  const QString program = ProgramName(arguments);
+  const QString program = ProgramName(arguments.value(0));
   QCommandLineParser parser;
   AddOptions(parser, false);
   if (!parser.parse(arguments)) return Mistake(program, parser.errorText());
@@ -85,18 +87,19 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   if (parser.isSet(QStringLiteral("help-all"))) {
     QCommandLineParser all;
     AddOptions(all, true);
-    return {0, all.helpText(), {}, program, {}, {}};
+    return {0, all.helpText(), {}, program, {}, {}, {}};
   }
-  if (parser.isSet(QStringLiteral("help"))) return {0, parser.helpText(), {}, program, {}, {}};
+  if (parser.isSet(QStringLiteral("help"))) return {0, parser.helpText(), {}, program, {}, {}, {}};
   if (parser.isSet(QStringLiteral("version")))
-    return {0, QStringLiteral("%1 %2\n").arg(program, QLatin1String(kVersion)), {}, program, {},
+    return {0, QStringLiteral("%1 %2\n").arg(program, QLatin1String(kVersion)), {}, program, {}, {},
             {}};
   return {std::nullopt,
           {},
           {},
           program,
           parser.value(QStringLiteral("platform")).toLocal8Bit(),
-          parser.value(QStringLiteral("display")).toLocal8Bit()};
+          parser.value(QStringLiteral("display")).toLocal8Bit(),
+          parser.value(QStringLiteral("visual")).toLocal8Bit()};
 }
 
 CommandLine ReadCommandLine(int argc, char* argv[]) {

@@ -5,11 +5,13 @@
 
 #include <xcb/xcb.h>
 
+#include <QGuiApplication>
 #include <QStringList>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
+#include "argument_text.h"
 #include "command_line.h"
 #include "platform_choice.h"
 
@@ -21,7 +23,7 @@ namespace {
 std::atomic<PlatformStartWatch*> watch = nullptr;
 
 QString Quoted(const QByteArray& name) {
-  return QStringLiteral("\"%1\"").arg(QString::fromLocal8Bit(name));
+  return QStringLiteral("\"%1\"").arg(EscapedText(QString::fromLocal8Bit(name)));
 }
 
 }  // namespace
@@ -81,6 +83,15 @@ QString PlatformFailure(const PlatformRequest& request, bool xDisplayOpens) {
       .arg(request.program, causes.join(QStringLiteral("; ")), hint);
 }
 
+QString WindowFailure(const PlatformRequest& request, const QString& platform,
+                      const QString& qtMessage) {
+  return QStringLiteral(
+             "%1: no window can be shown: Qt's platform \"%2\" started but cannot make the "
+             "window (%3). Choose another with -platform or QT_QPA_PLATFORM (xcb for an X "
+             "display).")
+      .arg(request.program, EscapedText(platform), EscapedText(qtMessage.trimmed()));
+}
+
 bool XDisplayOpens(const QByteArray& name) {
   xcb_connection_t* connection = xcb_connect(name.constData(), nullptr);
   const bool opens = xcb_connection_has_error(connection) == 0;
@@ -115,14 +126,27 @@ void PlatformStartWatch::Started() {
   }
 }
 
+void PlatformStartWatch::Refused() {
+  {
+    const std::lock_guard lock(mutex_);
+    held_.clear();
+  }
+  Started();
+}
+
 void PlatformStartWatch::Handle(QtMsgType type, const QMessageLogContext& context,
                                 const QString& message) {
   PlatformStartWatch* self = watch;
   if (!self) return;
   if (type == QtFatalMsg) {
     const PlatformRequest& request = self->request_;
-    const bool opens = !request.xDisplay.isEmpty() && XDisplayOpens(request.xDisplay);
-    std::fprintf(stderr, "%s\n", PlatformFailure(request, opens).toLocal8Bit().constData());
+    // Qt names the platform once its plugin has started.
+    const QString platform = QGuiApplication::platformName();
+    const bool opens =
+        platform.isEmpty() && !request.xDisplay.isEmpty() && XDisplayOpens(request.xDisplay);
+    const QString line = platform.isEmpty() ? PlatformFailure(request, opens)
+                                            : WindowFailure(request, platform, message);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
     // Nothing half made may run its destructors, and Qt would abort after this handler.
     std::_Exit(1);

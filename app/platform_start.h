@@ -31,13 +31,19 @@ PlatformRequest RequestPlatform(const CommandLine& commandLine);
 // there from a platform plugin that does not start on it.
 QString PlatformFailure(const PlatformRequest& request, bool xDisplayOpens);
 
+// The one line that tells why the platform that started cannot make the window, from Qt's fatal
+// message.
+QString WindowFailure(const PlatformRequest& request, const QString& platform,
+                      const QString& qtMessage);
+
 bool XDisplayOpens(const QByteArray& name);
 
-// Watches Qt's messages while the application object is made. When no platform starts, Qt ends
-// the process with a fatal message (and an abort); instead the watch writes PlatformFailure's
-// one line to standard error and ends the process with status 1. Qt's notes, warnings and errors
-// (each platform it tried and how that failed) are held back meanwhile and, once the platform
-// has started, passed on; its debug output (QT_DEBUG_PLUGINS) passes at once.
+// Watches Qt's messages while the application object and the window are made. When no platform
+// starts, or the one that started cannot make the window, Qt ends the process with a fatal
+// message (and an abort); instead the watch writes PlatformFailure's or WindowFailure's one line
+// to standard error and ends the process with status 1. Qt's notes, warnings and errors
+// (each platform it tried and how that failed) are held back meanwhile and, once the window
+// exists, passed on; its debug output (QT_DEBUG_PLUGINS) passes at once.
 class PlatformStartWatch {
  public:
   explicit PlatformStartWatch(PlatformRequest request);
@@ -45,8 +51,11 @@ class PlatformStartWatch {
   PlatformStartWatch(const PlatformStartWatch&) = delete;
   PlatformStartWatch& operator=(const PlatformStartWatch&) = delete;
 
-  // The platform has started: the held messages go out and the watch ends.
+  // The window exists: the held messages go out and the watch ends.
   void Started();
+  // The start is refused with a line of its own: the watch ends, and the held messages, which
+  // would tell the same in more lines, are dropped.
+  void Refused();
 
  private:
   struct Held {

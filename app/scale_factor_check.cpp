@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "argument_text.h"
+
 namespace krivona {
 
 std::optional<double> RequestedScaleFactor(const char* variable, const QByteArray& value) {
@@ -27,7 +29,7 @@ std::optional<QString> ScaleFactorRefusal(const QString& program, const char* va
   return QStringLiteral(
              "%1: %2=%3 is refused: the window is drawn at scale factors from 1/32 to "
              "32 only, and is drawn at factor 1")
-      .arg(program, QLatin1String(variable), QString::fromLocal8Bit(value));
+      .arg(program, QLatin1String(variable), EscapedText(QString::fromLocal8Bit(value)));
 }
 
 void RefuseUnusableScaleFactors(const QString& program) {

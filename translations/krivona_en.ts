@@ -272,6 +272,17 @@
         <source>Не удалось сохранить чертёж в файл «%1»: %2.</source>
         <translation>Could not save the drawing in the file “%1”: %2.</translation>
     </message>
+    <message>
+        <source>Файл «%1» уже есть. Заменить его?</source>
+        <translation>The file “%1” already exists. Replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>krivona::ImageFile</name>
+    <message>
+        <source>файлы «.%1» не пишутся; дайте файлу имя на «.png» (или «.jpg», «.bmp»)</source>
+        <translation>“.%1” files are not written; give the file a name ending in “.png” (or “.jpg”, “.bmp”)</translation>
+    </message>
 </context>
 <context>
     <name>krivona::TForm1</name>

@@ -32,12 +32,14 @@ QSize OuterDeviceSize(QSize client, QMargins frame, qreal dpr) {
 
 QSize ClientSizeFor(QSize outerDevice, QMargins frame, qreal dpr) {
   const QSize outer(qRound(outerDevice.width() / dpr), qRound(outerDevice.height() / dpr));
-  return outer.shrunkBy(frame);
+  // A client area is never empty, even where a frame is larger than the window was to be.
+  return outer.shrunkBy(frame).expandedTo(QSize(1, 1));
 }
 
 QRect ClientRequestFor(const QRect& wanted, const QRect& from, const QRect& outer,
                        const QMargins& frame) {
-  return {from.topLeft() + (wanted.topLeft() - outer.topLeft()), wanted.size().shrunkBy(frame)};
+  return {from.topLeft() + (wanted.topLeft() - outer.topLeft()),
+          wanted.size().shrunkBy(frame).expandedTo(QSize(1, 1))};
 }
 
 namespace {

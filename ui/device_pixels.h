@@ -28,16 +28,17 @@ int DeviceColumn(qreal logicalPosition, qreal dpr);
 QMargins KnownFrame(QMargins reported);
 
 // The outer size in device pixels of a window whose client area and frame are given in logical
-// pixels, and the client size that gives a window the wanted outer size.
+// pixels, and the client size that gives a window the wanted outer size (at least one pixel each
+// way, where the frame leaves nothing).
 QSize OuterDeviceSize(QSize client, QMargins frame, qreal dpr);
 QSize ClientSizeFor(QSize outerDevice, QMargins frame, qreal dpr);
 
 // The client rectangle to ask for so that a window whose frame is `frame` and whose outer
 // rectangle is now `outer` gets the outer rectangle `wanted`, all in device pixels: the client
-// takes what the frame leaves of the wanted size, and the place moves from `from` by as much as
-// the outer rectangle stands off the wanted one. A window manager that puts a requested place
-// off by some amount (its gravity, a border it does not announce) puts the moved place off by
-// the same, so a request moved from the last one lands where it is wanted.
+// takes what the frame leaves of the wanted size (at least one pixel each way), and the place moves
+// from `from` by as much as the outer rectangle stands off the wanted one. A window manager that
+// puts a requested place off by some amount (its gravity, a border it does not announce) puts the
+// moved place off by the same, so a request moved from the last one lands where it is wanted.
 QRect ClientRequestFor(const QRect& wanted, const QRect& from, const QRect& outer,
                        const QMargins& frame);
 

@@ -8,7 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageWriter>
+#include <QMessageBox>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QWidget>
@@ -16,6 +16,7 @@
 #include "bitmap.h"
 #include "controls/image_view.h"
 #include "window/error_box.h"
+#include "window/image_file.h"
 
 namespace krivona {
 
@@ -46,16 +47,33 @@ void DrawingExport::CopyToClipboard() const {
 void DrawingExport::SaveToFile() const {
   const QImage drawing = ShownDrawing();
   if (drawing.isNull()) return;
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  QString path = QFileDialog::getSaveFileName(&window_, tr("Сохранить чертёж"),
-                                              QDir(folder).filePath(suggestedName_()),
-                                              tr("Изображения PNG (*.png)"));
+  const QString path = ChosenPath();
   if (path.isEmpty()) return;
-  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
-  QImageWriter writer(path, "png");
-  if (!writer.write(drawing))
+  if (const QString reason = WriteImageFile(drawing, path); !reason.isEmpty())
     ShowErrorBox(tr("Не удалось сохранить чертёж в файл «%1»: %2.")
-                     .arg(QDir::toNativeSeparators(path), writer.errorString()));
+                     .arg(QDir::toNativeSeparators(path), reason));
+}
+
+QString DrawingExport::ChosenPath() const {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  QFileDialog dialog(&window_, tr("Сохранить чертёж"), folder, tr("Изображения PNG (*.png)"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  // The dialog adds the suffix before it asks whether to replace the file.
+  dialog.setDefaultSuffix(QStringLiteral("png"));
+  dialog.selectFile(suggestedName_());
+  if (dialog.exec() != QDialog::Accepted) return {};
+  QString path = dialog.selectedFiles().value(0);
+  if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+  // A dialog of the desktop's may ignore the default suffix: the file it asked about is not the
+  // one to be written, so the question is asked again for that one.
+  path += QStringLiteral(".png");
+  if (QFileInfo::exists(path) &&
+      QMessageBox::question(
+          &window_, tr("Сохранить чертёж"),
+          tr("Файл «%1» уже есть. Заменить его?").arg(QDir::toNativeSeparators(path))) !=
+          QMessageBox::Yes)
+    return {};
+  return path;
 }
 
 QString DrawingFileName(const QString& functionName, int scale) {

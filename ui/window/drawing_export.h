@@ -15,7 +15,8 @@ namespace krivona {
 class ImageView;
 
 // The drawing taken out of the window for a worksheet: Ctrl+C puts it on the clipboard as an
-// image, Ctrl+S saves it as a PNG file chosen in the standard file dialog. Both take the part of
+// image, Ctrl+S saves it in a file chosen in the standard file dialog (a PNG file unless its name
+// asks for another kind that Qt writes, such as JPEG). Both take the part of
 // the surface that the window shows, in device pixels, and change neither the picture nor any
 // state of the window.
 class DrawingExport : public QObject {
@@ -31,6 +32,9 @@ class DrawingExport : public QObject {
  private:
   // The surface where the drawing's widget shows it, or a null image before the first drawing.
   QImage ShownDrawing() const;
+  // The file the user chose in the save dialog, its suffix settled before any question about
+  // replacing it; empty when the user cancelled.
+  QString ChosenPath() const;
 
   QWidget& window_;
   const ImageView& image_;

@@ -27,6 +27,7 @@
 #include "kinds.h"
 #include "window/drawing_export.h"
 #include "window/error_box.h"
+#include "window/screen_bound.h"
 
 namespace krivona {
 
@@ -105,6 +106,7 @@ TForm1::TForm1(QWidget* parent, LayerCopies copies, CoalescedCall::Mode rebuilds
   setFont(PixelFont(QStringLiteral("Tahoma"), 11));
   move(kPlace);
   resize(660, 544);
+  BoundFirstShowToVirtualScreen(*this);
   CreateComponents(copies);
   rebuild_ = new CoalescedCall(std::bind(&TForm1::RunCreationEvent, this), rebuilds, this);
   rebuild_->setObjectName(QStringLiteral("Rebuild"));

@@ -39,6 +39,10 @@ class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
+  // The screen's bottom rows that the window leaves free: its outer height is the screen's less
+  // these.
+  static constexpr int kFreeRowsBelow = 30;
+
   // `copies` is how the picture layers are saved and painted back (only the changes, normally);
   // `rebuilds` whether the requests of the scene rebuild in a row run it once (normally) or each
   // at once.

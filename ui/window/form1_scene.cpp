@@ -22,10 +22,10 @@ void TForm1::FormCreate() {
   if (!state_.Sized) {
     const QSize screen = frameSizing_->ScreenSize();
     SetOuterWidth(screen.width());
-    SetOuterHeight(screen.height() - 30);
+    SetOuterHeight(screen.height() - kFreeRowsBelow);
     const qreal dpr = QGuiApplication::primaryScreen()->devicePixelRatio();
     const QPoint place(DeviceLength(kPlace.x(), dpr), DeviceLength(kPlace.y(), dpr));
-    frameSizing_->Track(QRect(place, QSize(screen.width(), screen.height() - 30)));
+    frameSizing_->Track(QRect(place, QSize(screen.width(), screen.height() - kFreeRowsBelow)));
     state_.Sized = true;
   }
   if (const auto kind = Kind()) {
