@@ -31,6 +31,7 @@ packages=(
   libgl-dev                        # OpenGL headers that Qt 6 Gui's CMake package asks for
   libbenchmark-dev                 # the benchmarks in bench/
   fonts-wine fonts-comic-neue      # free look-alikes of the fonts the window asks for
+  fonts-fantasque-sans             # the credit line's informal letters in Cyrillic
   xvfb xauth                       # xvfb-run, for a window without a display
   x11-xkb-utils xkb-data           # the virtual screen's keyboard map
   openbox                          # the window manager of the end-to-end test

@@ -176,10 +176,6 @@
 <context>
     <name>krivona::TForm1</name>
     <message>
-        <source>Krivona: the tangent line to a graph</source>
-        <translation>Krivona: the tangent line to a graph</translation>
-    </message>
-    <message>
         <source>Построение касательной</source>
         <translation>Constructing a tangent</translation>
     </message>
@@ -190,6 +186,10 @@
     <message>
         <source>Един. касат.</source>
         <translation>One tangent</translation>
+    </message>
+    <message>
+        <source>Кривона: касательная к графику</source>
+        <translation>Krivona: the tangent line to a graph</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,7 @@
 #include "kinds.h"
 #include "window/drawing_export.h"
 #include "window/error_box.h"
+#include "window/fonts.h"
 
 namespace krivona {
 
@@ -92,8 +93,7 @@ SpeedButton* DirectionButton(QWidget* parent, const QString& name, const QImage&
 
 // The credit line of the bottom-left label, shown from the start: a window that is never
 // activated (a Wayland compositor may never activate it) shows it as well.
-const char* const kCredit =
-    QT_TRANSLATE_NOOP("krivona::TForm1", "Krivona: the tangent line to a graph");
+const char* const kCredit = QT_TRANSLATE_NOOP("krivona::TForm1", "Кривона: касательная к графику");
 
 }  // namespace
 
@@ -140,8 +140,7 @@ void TForm1::CreateComponents(LayerCopies copies) {
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->SetInterval(50);
 
-  Label4 = AutoSizeLabel(this, QStringLiteral("Label4"), {2, 523}, tr(kCredit),
-                         PixelFont(QStringLiteral("Comic Sans MS"), 11));
+  Label4 = AutoSizeLabel(this, QStringLiteral("Label4"), {2, 523}, tr(kCredit), CreditFont(11));
 
   Panel1 = RaisedPanel(this, QStringLiteral("Panel1"), {1, 1, 168, 96});
   Label1 = AutoSizeLabel(Panel1, QStringLiteral("Label1"), {8, 78}, QStringLiteral("0"),
