@@ -28,6 +28,8 @@
 #include "window/drawing_export.h"
 #include "window/error_box.h"
 #include "window/fonts.h"
+#include "window/tooltips.h"
+#include "window/window_shortcuts.h"
 
 namespace krivona {
 
@@ -112,6 +114,8 @@ TForm1::TForm1(QWidget* parent, LayerCopies copies, CoalescedCall::Mode rebuilds
   new DrawingExport(*this, *Image1, [this] {
     return DrawingFileName(ComboBox1->currentText(), TrackBar1->value());
   });
+  new WindowShortcuts(*this);
+  SetToolTips(*this);
   DescribeControls(*this);
   // The native window exists before the creation handler runs, so W and H include the frame
   // as far as it is known.
