@@ -41,6 +41,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools     # Qt's LinguistTools: lrelease builds the window's catalogues
   qt6-translations-l10n            # Qt's own strings in Russian
   desktop-file-utils appstream lintian  # checks of the package and its data files
+  poppler-utils                    # pdftoppm and pdftotext read the printed PDF back
   ${extra[@]+"${extra[@]}"}
 )
 

@@ -209,6 +209,29 @@
     </message>
 </context>
 <context>
+    <name>krivona::DrawingPrint</name>
+    <message>
+        <source>%1, масштаб %2</source>
+        <translation>%1, scale %2</translation>
+    </message>
+    <message>
+        <source>, период %1</source>
+        <translation>, period %1</translation>
+    </message>
+    <message>
+        <source>, последняя точка касания x = %1</source>
+        <translation>, last point of tangency x = %1</translation>
+    </message>
+    <message>
+        <source>Печать чертежа</source>
+        <translation>Print the drawing</translation>
+    </message>
+    <message>
+        <source>Не удалось напечатать чертёж на «%1».</source>
+        <translation>The drawing could not be printed on “%1”.</translation>
+    </message>
+</context>
+<context>
     <name>krivona::HelpWindow</name>
     <message>
         <source>эта справка</source>
@@ -232,7 +255,7 @@
     </message>
     <message>
         <source>переход между элементами окна; последний из них — чертёж</source>
-        <translation>moves between the window's controls; the drawing is the last of them</translation>
+        <translation>moves between the window&apos;s controls; the drawing is the last of them</translation>
     </message>
     <message>
         <source>нажимает кнопку, на которой фокус</source>
@@ -288,7 +311,7 @@
     </message>
     <message>
         <source>Нажатие левой кнопки мыши на чертеже строит касательную в столбце указателя: синюю прямую через всё окно и чёрную точку на графике; под списком функций — абсцисса точки касания в пикселях от начала координат. Перетаскивание ведёт касательную по графику, а движение указателя без кнопки проводит от точки графика линии к осям.</source>
-        <translation>A press of the left mouse button on the drawing constructs the tangent at the pointer's column: a blue line across the window and a black dot on the graph; under the function list is the abscissa of the point of tangency, in pixels from the origin. Dragging moves the tangent along the graph, and moving the pointer without a button draws guide lines from the graph point to the axes.</translation>
+        <translation>A press of the left mouse button on the drawing constructs the tangent at the pointer&apos;s column: a blue line across the window and a black dot on the graph; under the function list is the abscissa of the point of tangency, in pixels from the origin. Dragging moves the tangent along the graph, and moving the pointer without a button draws guide lines from the graph point to the axes.</translation>
     </message>
     <message>
         <source>Правая кнопка или кнопки «назад» и «вперёд» запускают движение точки касания по графику от последней касательной; кнопка между ними останавливает его, стрелки рядом со словом «скорость» задают скорость от 1 до 9. Флажок «Един. касат.» убирает прежние касательные при каждом новом нажатии.</source>

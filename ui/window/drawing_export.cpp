@@ -58,7 +58,7 @@ void DrawingExport::SaveToFile() const {
                      .arg(QDir::toNativeSeparators(path), writer.errorString()));
 }
 
-QString DrawingFileName(const QString& functionName, int scale) {
+QString DrawingFileName(const QString& functionName, int scale, std::optional<int> period) {
   QString stem;
   for (const QChar c : functionName.toLower()) {
     if (c.isLetterOrNumber())
@@ -67,7 +67,9 @@ QString DrawingFileName(const QString& functionName, int scale) {
       stem += u'-';
   }
   if (!stem.isEmpty() && !stem.endsWith(u'-')) stem += u'-';
-  return stem + QString::number(scale) + QStringLiteral(".png");
+  stem += QString::number(scale);
+  if (period) stem += u'-' + QString::number(*period);
+  return stem + QStringLiteral(".png");
 }
 
 }  // namespace krivona

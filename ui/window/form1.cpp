@@ -26,6 +26,7 @@
 #include "frame_sizing.h"
 #include "kinds.h"
 #include "window/drawing_export.h"
+#include "window/drawing_print.h"
 #include "window/error_box.h"
 #include "window/fonts.h"
 #include "window/tooltips.h"
@@ -111,9 +112,20 @@ TForm1::TForm1(QWidget* parent, LayerCopies copies, CoalescedCall::Mode rebuilds
   rebuild_ = new CoalescedCall(std::bind(&TForm1::RunCreationEvent, this), rebuilds, this);
   rebuild_->setObjectName(QStringLiteral("Rebuild"));
   ConnectHandlers();
-  new DrawingExport(*this, *Image1, [this] {
-    return DrawingFileName(ComboBox1->currentText(), TrackBar1->value());
-  });
+  const auto period = [this] {
+    return state_.kind && TraitsOf(*state_.kind).showsPeriod ? std::optional(TrackBar2->value())
+                                                             : std::nullopt;
+  };
+  const auto fileName = [this, period] {
+    return DrawingFileName(ComboBox1->currentText(), TrackBar1->value(), period());
+  };
+  const auto* exporter = new DrawingExport(*this, *Image1, fileName);
+  new DrawingPrint(
+      *this, [exporter] { return exporter->ShownDrawing(); },
+      [this, period] {
+        return DrawingFacts{ComboBox1->currentText(), TrackBar1->value(), period(), state_.LastX0};
+      },
+      fileName);
   new WindowShortcuts(*this);
   SetToolTips(*this);
   DescribeControls(*this);
