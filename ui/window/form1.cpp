@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "access/accessibility.h"
+#include "colors.h"
 #include "controls/glyphs.h"
 #include "controls/image_view.h"
 #include "controls/speed_button.h"
@@ -25,6 +26,7 @@
 #include "device_pixels.h"
 #include "frame_sizing.h"
 #include "kinds.h"
+#include "window/credit_colours.h"
 #include "window/drawing_export.h"
 #include "window/drawing_print.h"
 #include "window/error_box.h"
@@ -157,6 +159,7 @@ void TForm1::CreateComponents(LayerCopies copies) {
   Timer1->SetInterval(50);
 
   Label4 = AutoSizeLabel(this, QStringLiteral("Label4"), {2, 523}, tr(kCredit), CreditFont(11));
+  new CreditColours(*Label4, QColor(clWhite));
 
   Panel1 = RaisedPanel(this, QStringLiteral("Panel1"), {1, 1, 168, 96});
   Label1 = AutoSizeLabel(Panel1, QStringLiteral("Label1"), {8, 78}, QStringLiteral("0"),
