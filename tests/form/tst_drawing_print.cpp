@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -20,6 +19,7 @@
 
 #include "form_fixture.h"
 #include "offscreen_main.h"
+#include "printed_page.h"
 #include "window/drawing_print.h"
 
 using namespace krivona;
@@ -49,93 +49,6 @@ class WhenModal {
   QTimer poll_;
   bool handled_ = false;
 };
-
-// The page of a PDF file as poppler draws it at `dpi`, or a null image.
-QImage Rasterised(const QString& pdf, int dpi) {
-  const QString png = pdf + QStringLiteral(".page");
-  QProcess::execute(QStringLiteral("pdftoppm"),
-                    {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-                     QStringLiteral("-singlefile"), pdf, png});
-  return QImage(png + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
-}
-
-QString TextOf(const QString& pdf) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-  process.waitForFinished();
-  return QString::fromUtf8(process.readAllStandardOutput()).simplified();
-}
-
-bool IsWhite(QRgb pixel) {
-  return qRed(pixel) > 240 && qGreen(pixel) > 240 && qBlue(pixel) > 240;
-}
-
-// The smallest rectangle that holds every pixel that is not white, below row `top`.
-QRect InkBelow(const QImage& page, int top) {
-  QRect ink;
-  for (int y = top; y < page.height(); ++y)
-    for (int x = 0; x < page.width(); ++x)
-      if (!IsWhite(page.pixel(x, y))) ink |= QRect(x, y, 1, 1);
-  return ink;
-}
-
-// The first row under the caption's ink that is white across the page.
-int BelowCaption(const QImage& page) {
-  int y = 0;
-  while (y < page.height() && InkBelow(page.copy(0, y, page.width(), 1), 0).isEmpty()) ++y;
-  while (y < page.height() && !InkBelow(page.copy(0, y, page.width(), 1), 0).isEmpty()) ++y;
-  return y;
-}
-
-// The share of pixels in which the two pictures of one size differ by more than a quarter of
-// the range in some channel.
-double DifferingShare(const QImage& a, const QImage& b) {
-  qint64 differing = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      differing += std::abs(qRed(p) - qRed(q)) > 64 || std::abs(qGreen(p) - qGreen(q)) > 64 ||
-                   std::abs(qBlue(p) - qBlue(q)) > 64;
-    }
-  return double(differing) / (double(a.width()) * a.height());
-}
-
-// Checks that the page holds `drawing` scaled to fill the page's width or height with its
-// proportions, under a caption; empty when it does.
-QString PageShows(const QString& pdf, const QImage& drawing) {
-  // First at 72 dpi, one pixel a point, to find the drawing's size on the page, then at the
-  // density that gives the drawing its own pixels.
-  const QImage coarse = Rasterised(pdf, 72);
-  if (coarse.isNull()) return QStringLiteral("pdftoppm drew nothing");
-  const QRect inkPoints = InkBelow(coarse, BelowCaption(coarse));
-  if (inkPoints.isEmpty()) return QStringLiteral("nothing under the caption");
-  const int dpi = int(std::lround(72.0 * drawing.width() / inkPoints.width()));
-  const QImage page = Rasterised(pdf, dpi);
-  const QRect ink = InkBelow(page, BelowCaption(page));
-  // The proportions, to a pixel of rounding at each edge.
-  const double ratio = double(ink.width()) / ink.height();
-  const double wanted = double(drawing.width()) / drawing.height();
-  if (std::abs(ratio - wanted) > 2.0 / ink.height())
-    return QStringLiteral("the drawing is %1 x %2 on the page, the window's %3 x %4")
-        .arg(ink.width())
-        .arg(ink.height())
-        .arg(drawing.width())
-        .arg(drawing.height());
-  // It fills the printable width (A4 less Qt's default margins) or the height below the
-  // caption: at least 80% of the page's width or 75% of its height.
-  if (inkPoints.width() < 0.8 * coarse.width() && inkPoints.height() < 0.75 * coarse.height())
-    return QStringLiteral("the drawing takes %1 x %2 points of a %3 x %4 page")
-        .arg(inkPoints.width())
-        .arg(inkPoints.height())
-        .arg(coarse.width())
-        .arg(coarse.height());
-  const QImage printed =
-      page.copy(ink).scaled(drawing.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  const double share = DifferingShare(printed, drawing);
-  if (share > 0.01)
-    return QStringLiteral("%1% of the printed drawing's pixels differ").arg(share * 100);
-  return {};
-}
 
 // A drawing with a black frame on white, as the window's drawings have, and a blue and a green
 // stroke in it.
@@ -210,7 +123,7 @@ class DrawingPrintTest : public QObject {
     QVERIFY(PrintDrawing(printer, drawing, QStringLiteral("Caption, scale 1")));
     const QString error = PageShows(pdf, drawing);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(TextOf(pdf), QStringLiteral("Caption, scale 1"));
+    QCOMPARE(PageText(pdf), QStringLiteral("Caption, scale 1"));
   }
 
   // Ctrl+P, then the PDF file typed into the print dialog's file field: the drawing of the sine
@@ -235,9 +148,9 @@ class DrawingPrintTest : public QObject {
     const QString error =
         PageShows(pdf, before.copy(QRect(QPoint(), shown.Image1()->DeviceSize())));
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(TextOf(pdf), QStringLiteral("Синус, масштаб 500, период 100, последняя точка "
-                                         "касания x = %1")
-                              .arg(state.LastX0));
+    QCOMPARE(PageText(pdf), QStringLiteral("Синус, масштаб 500, период 100, последняя точка "
+                                           "касания x = %1")
+                                .arg(state.LastX0));
     QCOMPARE(FirstDifference(shown.Picture(), before), QString());
     QCOMPARE(shown.form->State().LastX0, state.LastX0);
   }

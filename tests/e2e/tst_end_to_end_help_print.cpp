@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Krivona developers
+
+// F1, Ctrl+Q and Ctrl+P on the real program on Xvfb, under openbox and bare, typed through
+// XTest as a user types them: F1 maps the help window and Escape unmaps it, Ctrl+Q ends the
+// program with status 0, and Ctrl+P with Return in the print dialog writes the PDF file the
+// dialog offers in a fresh home folder, whose page, rasterised by pdftoppm, shows the drawing
+// that the project's plot routines draw for the window, under its caption. The start-up window
+// is the one it always was.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "desktop.h"
+#include "expected_picture.h"
+#include "image_diff.h"
+#include "printed_page.h"
+#include "program.h"
+#include "window_layout.h"
+#include "window_steps.h"
+
+using namespace krivona;
+using namespace krivona::e2e;
+
+namespace {
+
+// The whole run ends itself in time for the 90 seconds that CTest allows it.
+constexpr qint64 kRunBudgetMs = 85'000;
+constexpr qint64 kConditionMs = 10'000;
+constexpr int kPollMs = 25;
+
+constexpr std::uint32_t kKeyF1 = 0xffbe;
+constexpr std::uint32_t kKeyEscape = 0xff1b;
+constexpr std::uint32_t kKeyReturn = 0xff0d;
+constexpr std::uint32_t kKeyControl = 0xffe3;
+constexpr std::uint32_t kKeyP = 0x0070;
+constexpr std::uint32_t kKeyQ = 0x0071;
+
+struct DesktopRow {
+  const char* name;
+  DesktopSetup setup;
+};
+const DesktopRow kDesktops[] = {
+    {"openbox", {{1024, 768}, "openbox", 1}},
+    {"bare", {{1024, 768}, nullptr, 1}},
+};
+
+// The program on a desktop of its own, its window sized and showing the start-up picture.
+struct Session {
+  std::unique_ptr<Desktop> desktop;
+  std::unique_ptr<Program> program;
+  xcb_window_t window = 0;
+  QRect client;
+};
+
+// Waits until `condition` holds; false when the deadline passes first.
+template <typename Condition>
+bool Eventually(Condition condition, QDeadlineTimer deadline) {
+  while (!condition()) {
+    if (deadline.hasExpired()) return false;
+    QTest::qWait(kPollMs);
+  }
+  return true;
+}
+
+}  // namespace
+
+class TestEndToEndHelpPrint : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    run_ = QDeadlineTimer(kRunBudgetMs);
+    QVERIFY2(QFileInfo(QStringLiteral(KRIVONA_EXECUTABLE)).isExecutable(), KRIVONA_EXECUTABLE);
+  }
+  void helpAndQuit_data() { DesktopRows(); }
+  void helpAndQuit();
+  void print_data() { DesktopRows(); }
+  void print();
+
+ private:
+  static void DesktopRows() {
+    QTest::addColumn<int>("desktop");
+    for (int i = 0; i < int(std::size(kDesktops)); ++i) QTest::newRow(kDesktops[i].name) << i;
+  }
+  QDeadlineTimer Within(qint64 ms) const {
+    return QDeadlineTimer(std::min(ms, run_.remainingTime()));
+  }
+  // Starts the desktop of the current row and the program with `settings` on it, and waits for
+  // the sized window's start-up picture; an error instead.
+  QString Start(Session& session, const QStringList& settings);
+  // Gives the window the keyboard where no window manager does.
+  void Focus(Session& session, xcb_window_t window) {
+    if (!session.desktop->Setup().windowManager) session.desktop->Display().FocusWindow(window);
+  }
+
+  QDeadlineTimer run_;
+};
+
+QString TestEndToEndHelpPrint::Start(Session& session, const QStringList& settings) {
+  QFETCH(int, desktop);
+  QString error;
+  session.desktop = Desktop::Start(kDesktops[desktop].setup, Within(kConditionMs), error);
+  if (!session.desktop) return error;
+  session.program = std::make_unique<Program>(*session.desktop, QStringLiteral(KRIVONA_EXECUTABLE),
+                                              QStringList{}, true, settings);
+  const auto window = session.program->WaitForWindow(Within(kConditionMs));
+  if (!window) return QStringLiteral("the program showed no window");
+  session.window = *window;
+  XDisplay& display = session.desktop->Display();
+  const QRect outer = SizedWindow(session.desktop->Setup());
+  error = SettleWindow(display, session.window, outer, Within(kConditionMs), session.client);
+  if (!error.isEmpty()) return error;
+  const ExpectedPicture expected(TFunctionKind::fkParabola,
+                                 {outer.width(), outer.height(), 50, 100}, session.client.size());
+  const QList<QRect> controls = Controls(1, session.client.size(), false);
+  const QImage want = Masked(expected.Image(), controls);
+  QImage shown;
+  if (!Eventually([&] { return (shown = Masked(display.Grab(session.client), controls)) == want; },
+                  Within(kConditionMs)))
+    return QStringLiteral("start-up picture: ") + testing::FirstDifference(shown, want);
+  return {};
+}
+
+// F1 shows the help window beside the main one, Escape takes it away, Ctrl+Q ends the program.
+// The pause button's glyph frame is black as it always was.
+void TestEndToEndHelpPrint::helpAndQuit() {
+  Session session;
+  QString error = Start(session, {});
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  XDisplay& display = session.desktop->Display();
+  const QImage pause = display.Grab(session.client).copy(PauseButton(1));
+  // The glyph's frame: rows and columns 1 to 2 and 23 to 24 of the 26-pixel glyph, which the
+  // 30-pixel button centres 2 pixels in.
+  for (int i = 1; i <= 24; ++i)
+    for (int edge : {1, 2, 23, 24})
+      for (const QPoint at : {QPoint(2 + i, 2 + edge), QPoint(2 + edge, 2 + i)})
+        QVERIFY2((pause.pixel(at) & 0xffffff) == 0,
+                 qPrintable(QStringLiteral("pause glyph at %1, %2").arg(at.x()).arg(at.y())));
+
+  const QString title = QStringLiteral("Справка — Кривона");
+  const qint64 pid = session.program->Process().processId();
+  Focus(session, session.window);
+  QVERIFY(display.TypeKey(kKeyF1));
+  std::optional<xcb_window_t> help;
+  QVERIFY2(Eventually([&] { return (help = display.ClientWindowOf(pid, title)).has_value(); },
+                      Within(kConditionMs)),
+           "F1 showed no help window");
+  const std::optional<QRect> helpArea = display.ClientGeometry(*help);
+  QVERIFY(helpArea);
+  // The help's text is there to see: the window holds more than its background.
+  QImage shown;
+  QVERIFY2(Eventually(
+               [&] {
+                 shown = display.Grab(*helpArea);
+                 const QRgb corner = shown.pixel(shown.width() / 2, shown.height() / 3);
+                 for (int y = 0; y < shown.height(); y += 2)
+                   for (int x = 0; x < shown.width(); x += 2)
+                     if (shown.pixel(x, y) != corner) return true;
+                 return false;
+               },
+               Within(kConditionMs)),
+           "the help window shows nothing");
+  const QString directory = qEnvironmentVariable("KRIVONA_SCREENSHOT_DIR");
+  if (!directory.isEmpty())
+    shown.save(QDir(directory).filePath(
+        QStringLiteral("help-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()))));
+
+  Focus(session, *help);
+  QVERIFY(display.TypeKey(kKeyEscape));
+  QVERIFY2(Eventually([&] { return !display.ClientWindowOf(pid, title); }, Within(kConditionMs)),
+           "Escape left the help window on the screen");
+  QCOMPARE(session.program->Process().state(), QProcess::Running);
+
+  Focus(session, session.window);
+  QElapsedTimer quitting;
+  quitting.start();
+  QVERIFY(display.TypeChord({kKeyControl, kKeyQ}));
+  QVERIFY2(session.program->Process().waitForFinished(int(Within(5000).remainingTime())),
+           "the program is still running 5 s after Ctrl+Q");
+  QCOMPARE(session.program->Process().exitStatus(), QProcess::NormalExit);
+  QCOMPARE(session.program->Process().exitCode(), 0);
+  qInfo("the program ended %lld ms after Ctrl+Q", quitting.elapsed());
+}
+
+// A tangent, then Ctrl+P and Return in the print dialog: the PDF file it offers in the home
+// folder holds the drawing with the tangent and the caption that names it.
+void TestEndToEndHelpPrint::print() {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+    QFAIL("poppler-utils is not installed (scripts/setup.sh installs it)");
+  QTemporaryDir home;
+  QVERIFY(home.isValid());
+  Session session;
+  QString error = Start(session, {QStringLiteral("HOME=") + home.path()});
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  XDisplay& display = session.desktop->Display();
+  const QRect outer = SizedWindow(session.desktop->Setup());
+  const PlotParams params{outer.width(), outer.height(), 50, 100};
+  ExpectedPicture expected(TFunctionKind::fkParabola, params, session.client.size());
+  const Coord X = params.W / 2 + 120;
+  Click(display, session.client, QPoint(int(X), session.client.height() / 2), 1);
+  expected.Click(X);
+  const QList<QRect> controls = Controls(1, session.client.size(), false);
+  const QImage want = Masked(expected.Image(), controls);
+  QImage shown;
+  QVERIFY2(
+      Eventually([&] { return (shown = Masked(display.Grab(session.client), controls)) == want; },
+                 Within(kConditionMs)),
+      qPrintable(testing::FirstDifference(shown, want)));
+
+  Focus(session, session.window);
+  QVERIFY(display.TypeChord({kKeyControl, kKeyP}));
+  const qint64 pid = session.program->Process().processId();
+  std::optional<xcb_window_t> dialog;
+  QVERIFY2(Eventually(
+               [&] {
+                 return (dialog = display.ClientWindowOf(pid, QStringLiteral("Печать чертежа")))
+                     .has_value();
+               },
+               Within(kConditionMs)),
+           "Ctrl+P showed no print dialog");
+  // The dialog takes its keys once it is up.
+  QTest::qWait(500);
+  Focus(session, *dialog);
+  QVERIFY(display.TypeKey(kKeyReturn));
+
+  const QString pdf = QDir(home.path()).filePath(QStringLiteral("парабола-50.pdf"));
+  qint64 size = -1;
+  QVERIFY2(Eventually(
+               [&] {
+                 const qint64 now = QFileInfo(pdf).size();
+                 const bool settled =
+                     now > 0 && now == size &&
+                     !display.ClientWindowOf(pid, QStringLiteral("Печать чертежа"));
+                 size = now;
+                 return settled;
+               },
+               Within(kConditionMs)),
+           qPrintable(QStringLiteral("no PDF file %1; the home folder holds: %2")
+                          .arg(pdf, QDir(home.path()).entryList(QDir::Files).join(u' '))));
+  error = testing::PageShows(pdf, expected.Image());
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  QCOMPARE(
+      testing::PageText(pdf),
+      QStringLiteral("Парабола, масштаб 50, последняя точка касания x = %1").arg(X - params.W / 2));
+  QCOMPARE(session.program->Process().state(), QProcess::Running);
+}
+
+QTEST_GUILESS_MAIN(TestEndToEndHelpPrint)
+#include "tst_end_to_end_help_print.moc"
