@@ -6,7 +6,8 @@
 // program with status 0, and Ctrl+P with Return in the print dialog writes the PDF file the
 // dialog offers in a fresh home folder, whose page, rasterised by pdftoppm, shows the drawing
 // that the project's plot routines draw for the window, under its caption. The start-up window
-// is the one it always was.
+// is the one it always was. Started as the desktop entry's StartupNotify=true has a launcher
+// start it, the program ends its startup notification once its window shows.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,6 +15,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "desktop.h"
@@ -23,6 +26,7 @@
 #include "program.h"
 #include "window_layout.h"
 #include "window_steps.h"
+#include "x_display.h"
 
 using namespace krivona;
 using namespace krivona::e2e;
@@ -58,6 +62,65 @@ struct Session {
   QRect client;
 };
 
+// The startup notification messages that clients broadcast on the root window ("remove:
+// ID=..."), read on a connection of its own from its creation on.
+class StartupMessages {
+ public:
+  explicit StartupMessages(int displayNumber) : x_(ConnectToScreen(displayNumber)) {
+    if (!x_.screen) return;
+    const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(x_.connection, x_.screen->root, XCB_CW_EVENT_MASK, &mask);
+    begin_ = Atom("_NET_STARTUP_INFO_BEGIN");
+    more_ = Atom("_NET_STARTUP_INFO");
+    xcb_flush(x_.connection);
+  }
+  ~StartupMessages() {
+    if (x_.connection) xcb_disconnect(x_.connection);
+  }
+  StartupMessages(const StartupMessages&) = delete;
+  StartupMessages& operator=(const StartupMessages&) = delete;
+
+  bool Connected() const { return x_.screen != nullptr; }
+  // The messages complete so far. Each comes in pieces of 20 bytes, the first of type
+  // _NET_STARTUP_INFO_BEGIN, and ends at a zero byte.
+  const QStringList& Read() {
+    while (xcb_generic_event_t* event = xcb_poll_for_event(x_.connection)) {
+      if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+        const auto* message = reinterpret_cast<xcb_client_message_event_t*>(event);
+        if (message->type == begin_) partial_.clear();
+        if (message->type == begin_ || message->type == more_) {
+          for (const std::uint8_t byte : message->data.data8) {
+            if (byte == 0) {
+              complete_ << QString::fromUtf8(partial_);
+              partial_.clear();
+              break;
+            }
+            partial_ += char(byte);
+          }
+        }
+      }
+      std::free(event);
+    }
+    return complete_;
+  }
+
+ private:
+  xcb_atom_t Atom(const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        x_.connection, xcb_intern_atom(x_.connection, 0, std::uint16_t(std::strlen(name)), name),
+        nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+  }
+
+  ScreenConnection x_;
+  xcb_atom_t begin_ = XCB_ATOM_NONE;
+  xcb_atom_t more_ = XCB_ATOM_NONE;
+  QByteArray partial_;
+  QStringList complete_;
+};
+
 // Waits until `condition` holds; false when the deadline passes first.
 template <typename Condition>
 bool Eventually(Condition condition, QDeadlineTimer deadline) {
@@ -82,6 +145,8 @@ class TestEndToEndHelpPrint : public QObject {
   void helpAndQuit();
   void print_data() { DesktopRows(); }
   void print();
+  void startupNotification_data() { DesktopRows(); }
+  void startupNotification();
 
  private:
   static void DesktopRows() {
@@ -249,6 +314,26 @@ void TestEndToEndHelpPrint::print() {
       testing::PageText(pdf),
       QStringLiteral("Парабола, масштаб 50, последняя точка касания x = %1").arg(X - params.W / 2));
   QCOMPARE(session.program->Process().state(), QProcess::Running);
+}
+
+// A launcher that follows StartupNotify=true gives the program a startup id; the program's
+// first window ends the notification with that id, so the busy cursor goes away.
+void TestEndToEndHelpPrint::startupNotification() {
+  QFETCH(int, desktop);
+  QString error;
+  const std::unique_ptr<Desktop> screen =
+      Desktop::Start(kDesktops[desktop].setup, Within(kConditionMs), error);
+  QVERIFY2(screen, qPrintable(error));
+  StartupMessages messages(screen->DisplayNumber());
+  QVERIFY(messages.Connected());
+  const QString id = QStringLiteral("krivona-e2e-%1_TIME0").arg(QCoreApplication::applicationPid());
+  Program program(*screen, QStringLiteral(KRIVONA_EXECUTABLE), {}, true,
+                  {QStringLiteral("DESKTOP_STARTUP_ID=") + id});
+  QVERIFY2(program.WaitForWindow(Within(kConditionMs)), "the program showed no window");
+  const QString removal = QStringLiteral("remove: ID=") + id;
+  QVERIFY2(Eventually([&] { return messages.Read().contains(removal); }, Within(kConditionMs)),
+           qPrintable(QStringLiteral("no \"%1\" among: %2")
+                          .arg(removal, messages.Read().join(QStringLiteral(" | ")))));
 }
 
 QTEST_GUILESS_MAIN(TestEndToEndHelpPrint)
