@@ -15,10 +15,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
+#include "accessible_tree.h"
 #include "desktop.h"
 #include "expected_picture.h"
 #include "image_diff.h"
@@ -143,6 +145,8 @@ class TestEndToEndHelpPrint : public QObject {
   }
   void helpAndQuit_data() { DesktopRows(); }
   void helpAndQuit();
+  void helpReadByAReader_data() { DesktopRows(); }
+  void helpReadByAReader();
   void print_data() { DesktopRows(); }
   void print();
   void startupNotification_data() { DesktopRows(); }
@@ -251,6 +255,47 @@ void TestEndToEndHelpPrint::helpAndQuit() {
   QCOMPARE(session.program->Process().exitStatus(), QProcess::NormalExit);
   QCOMPARE(session.program->Process().exitCode(), 0);
   qInfo("the program ended %lld ms after Ctrl+Q", quitting.elapsed());
+}
+
+// The help window as a screen reader finds it over the accessibility bus: an object named
+// "Справка" whose text is the help with its keys.
+void TestEndToEndHelpPrint::helpReadByAReader() {
+  QFETCH(int, desktop);
+  QString error;
+  const std::unique_ptr<Desktop> screen =
+      Desktop::Start(kDesktops[desktop].setup, Within(kConditionMs), error);
+  QVERIFY2(screen, qPrintable(error));
+  const std::unique_ptr<AccessibilityBus> buses =
+      AccessibilityBus::Start(screen->DisplayNumber(), Within(kConditionMs), error);
+  if (!buses) QSKIP(qPrintable(QStringLiteral("no accessibility bus: ") + error));
+  Program program(*screen, QStringLiteral(KRIVONA_EXECUTABLE), {}, true, buses->ProgramSettings());
+  const auto window = program.WaitForWindow(Within(kConditionMs));
+  QVERIFY2(window, "the program showed no window");
+  XDisplay& display = screen->Display();
+  const QString title = QStringLiteral("Справка — Кривона");
+  std::optional<xcb_window_t> help;
+  // The window takes keys once it is up; F1 again only raises the same help window.
+  QVERIFY2(Eventually(
+               [&] {
+                 if (!screen->Setup().windowManager) display.FocusWindow(*window);
+                 display.TypeKey(kKeyF1);
+                 return (help = display.ClientWindowOf(program.Process().processId(), title))
+                     .has_value();
+               },
+               Within(kConditionMs)),
+           "F1 showed no help window");
+  const QList<AccessibleNode> tree = buses->ApplicationTree(title, Within(kConditionMs), error);
+  QVERIFY2(!tree.isEmpty(), qPrintable(error));
+  const auto text = std::find_if(tree.begin(), tree.end(), [](const AccessibleNode& node) {
+    return node.name == QStringLiteral("Справка") && !node.text.isEmpty();
+  });
+  QStringList seen;
+  for (const AccessibleNode& node : tree) seen << node.role + QStringLiteral(" ") + node.name;
+  QVERIFY2(text != tree.end(), qPrintable(QStringLiteral("no text object named Справка among: ") +
+                                          seen.join(QStringLiteral(" | "))));
+  for (const char* part : {"касательной к графику", "Ctrl+P", "Ctrl+Q", "Shift+F10", "Версия"})
+    QVERIFY2(text->text.contains(QString::fromUtf8(part)),
+             qPrintable(QString::fromUtf8(part) + QStringLiteral(" is not in: ") + text->text));
 }
 
 // A tangent, then Ctrl+P and Return in the print dialog: the PDF file it offers in the home
