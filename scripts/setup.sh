@@ -42,6 +42,7 @@ packages=(
   qt6-translations-l10n            # Qt's own strings in Russian
   desktop-file-utils appstream lintian  # checks of the package and its data files
   poppler-utils                    # pdftoppm and pdftotext read the printed PDF back
+  qt6-gtk-platformtheme            # GTK's dark theme in the end-to-end test
   ${extra[@]+"${extra[@]}"}
 )
 

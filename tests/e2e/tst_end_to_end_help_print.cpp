@@ -7,11 +7,13 @@
 // dialog offers in a fresh home folder, whose page, rasterised by pdftoppm, shows the drawing
 // that the project's plot routines draw for the window, under its caption. The start-up window
 // is the one it always was. Started as the desktop entry's StartupNotify=true has a launcher
-// start it, the program ends its startup notification once its window shows.
+// start it, the program ends its startup notification once its window shows. Under GTK's dark
+// theme its glyphs and credit line stay readable.
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +23,7 @@
 #include <memory>
 
 #include "accessible_tree.h"
+#include "contrast.h"
 #include "desktop.h"
 #include "expected_picture.h"
 #include "image_diff.h"
@@ -151,6 +154,8 @@ class TestEndToEndHelpPrint : public QObject {
   void print();
   void startupNotification_data() { DesktopRows(); }
   void startupNotification();
+  void darkTheme_data() { DesktopRows(); }
+  void darkTheme();
 
  private:
   static void DesktopRows() {
@@ -379,6 +384,58 @@ void TestEndToEndHelpPrint::startupNotification() {
   QVERIFY2(Eventually([&] { return messages.Read().contains(removal); }, Within(kConditionMs)),
            qPrintable(QStringLiteral("no \"%1\" among: %2")
                           .arg(removal, messages.Read().join(QStringLiteral(" | ")))));
+}
+
+// Under GTK's dark Adwaita, through Qt's GTK platform theme as a GNOME desktop gives it: the
+// drawing is the white one it always is, the direction glyphs stand out from their dark faces
+// and the credit line from its ground by at least 4.5:1.
+void TestEndToEndHelpPrint::darkTheme() {
+  const QString plugin = QStringLiteral(KRIVONA_QT_PLUGINS_DIR "/platformthemes/libqgtk3.so");
+  if (!QFileInfo::exists(plugin))
+    QFAIL("qt6-gtk-platformtheme is not installed (scripts/setup.sh installs it)");
+  Session session;
+  const QString error = Start(session, {QStringLiteral("QT_QPA_PLATFORMTHEME=gtk3"),
+                                        QStringLiteral("GTK_THEME=Adwaita:dark")});
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  const QImage shown = session.desktop->Display().Grab(session.client);
+  // The glyph's frame against the face beside it: the glyph's corner is of its transparent
+  // colour, where the face shows.
+  for (const QRect& button :
+       {PauseButton(1), PauseButton(1).translated(-36, 0), PauseButton(1).translated(36, 0)}) {
+    const QImage glyph = shown.copy(button.adjusted(2, 2, -2, -2));
+    const QRgb face = glyph.pixel(0, 0);
+    for (int i = 1; i <= 24; ++i)
+      for (const QPoint at : {QPoint(i, 1), QPoint(1, i), QPoint(i, 24), QPoint(24, i)}) {
+        const double contrast = testing::Contrast(glyph.pixel(at), face);
+        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("glyph at %1, %2 of the button at "
+                                                            "%3: contrast %4")
+                                                 .arg(at.x())
+                                                 .arg(at.y())
+                                                 .arg(button.x())
+                                                 .arg(contrast)));
+      }
+    QVERIFY2(testing::Luminance(face) < 0.2, "the button's face is not dark");
+  }
+  // The credit line's letters in the bottom-left corner, above the drawing's bottom band: its
+  // ground is the colour most of the pixels have, which the dark theme gives it instead of the
+  // white drawing, and its letters are the pixels that stand out from it.
+  const QImage credit = shown.copy(QRect(4, session.client.height() - 13, 150, 10));
+  QHash<QRgb, int> counts;
+  for (int y = 0; y < credit.height(); ++y)
+    for (int x = 0; x < credit.width(); ++x) ++counts[credit.pixel(x, y) & 0xffffff];
+  const QRgb ground =
+      std::max_element(counts.cbegin(), counts.cend(), [](int a, int b) { return a < b; }).key();
+  int readable = 0;
+  for (int y = 0; y < credit.height(); ++y)
+    for (int x = 0; x < credit.width(); ++x)
+      readable += testing::Contrast(credit.pixel(x, y), ground) >= 4.5;
+  QVERIFY2(testing::Luminance(ground) < 0.2,
+           qPrintable(QStringLiteral("the credit line's ground #%1 is not dark")
+                          .arg(ground, 6, 16, QLatin1Char('0'))));
+  QVERIFY2(readable >= 40, qPrintable(QStringLiteral("%1 pixels of the credit line stand out "
+                                                     "from its ground #%2 by 4.5:1")
+                                          .arg(readable)
+                                          .arg(ground, 6, 16, QLatin1Char('0'))));
 }
 
 QTEST_GUILESS_MAIN(TestEndToEndHelpPrint)

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "controls/glyphs.h"
+#include "contrast.h"
 #include "controls/spin_button.h"
 #include "form_fixture.h"
 #include "offscreen_main.h"
@@ -20,20 +21,6 @@ using namespace krivona;
 using namespace krivona::testing;
 
 namespace {
-
-// The guidelines' relative luminance and contrast ratio, computed here on their own.
-double Luminance(QRgb pixel) {
-  const auto linear = [](int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) +
-         0.0722 * linear(qBlue(pixel));
-}
-double Contrast(QRgb a, QRgb b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 QPalette Dark(QColor window, QColor text, QColor button, QColor buttonText) {
   QPalette palette;
