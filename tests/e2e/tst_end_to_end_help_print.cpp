@@ -219,6 +219,7 @@ void TestEndToEndHelpPrint::helpAndQuit() {
 
   const QString title = QStringLiteral("Справка — Кривона");
   const qint64 pid = session.program->Process().processId();
+  const QImage screenBefore = display.Grab(QRect(QPoint(), session.desktop->Setup().screen));
   Focus(session, session.window);
   QVERIFY(display.TypeKey(kKeyF1));
   std::optional<xcb_window_t> help;
@@ -227,16 +228,20 @@ void TestEndToEndHelpPrint::helpAndQuit() {
            "F1 showed no help window");
   const std::optional<QRect> helpArea = display.ClientGeometry(*help);
   QVERIFY(helpArea);
-  // The help's text is there to see: the window holds more than its background.
+  // The help is there to see: where its window stands, the screen shows something else than
+  // before F1 (its white text field may lie over the white drawing, but not its letters, its
+  // frame and its button), and keeps still.
   QImage shown;
   QVERIFY2(Eventually(
                [&] {
                  shown = display.Grab(*helpArea);
-                 const QRgb corner = shown.pixel(shown.width() / 2, shown.height() / 3);
-                 for (int y = 0; y < shown.height(); y += 2)
-                   for (int x = 0; x < shown.width(); x += 2)
-                     if (shown.pixel(x, y) != corner) return true;
-                 return false;
+                 const QImage before = screenBefore.copy(*helpArea);
+                 qint64 changed = 0;
+                 for (int y = 0; y < shown.height(); ++y)
+                   for (int x = 0; x < shown.width(); ++x)
+                     changed += shown.pixel(x, y) != before.pixel(x, y);
+                 const bool still = shown == display.Grab(*helpArea);
+                 return still && changed * 100 > 3 * qint64(shown.width()) * shown.height();
                },
                Within(kConditionMs)),
            "the help window shows nothing");

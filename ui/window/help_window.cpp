@@ -23,10 +23,12 @@ QString KeyNames(const QList<QKeySequence>& keys) {
 }
 
 QString KeyTable(const QString& caption, const QList<KeyHelp>& rows) {
-  QString html = QStringLiteral("<h3>%1</h3><table cellspacing=\"0\" cellpadding=\"3\">")
-                     .arg(caption.toHtmlEscaped());
+  // Both tables give the keys the same share of the width, so their columns line up.
+  QString html =
+      QStringLiteral("<h3>%1</h3><table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\">")
+          .arg(caption.toHtmlEscaped());
   for (const KeyHelp& row : rows)
-    html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+    html += QStringLiteral("<tr><td width=\"38%\"><b>%1</b></td><td>%2</td></tr>")
                 .arg(KeyNames(row.keys).toHtmlEscaped(), row.action.toHtmlEscaped());
   return html + QStringLiteral("</table>");
 }
