@@ -30,19 +30,33 @@ bool Install(QCoreApplication& application, const QString& file, const QString& 
   return true;
 }
 
+// The catalogue among `catalogueLanguages` for `language` or one of its shorter forms, else an
+// empty string.
+QString CatalogueFor(const QString& language, const QStringList& catalogueLanguages) {
+  for (QString form = Normalized(language); !form.isEmpty();
+       form.truncate(std::max<qsizetype>(form.lastIndexOf(u'_'), 0)))
+    for (const QString& catalogue : catalogueLanguages)
+      if (Normalized(catalogue) == form) return catalogue;
+  return {};
+}
+
+// Qt names the C and POSIX locales, and no locale at all, "C"; a language it cannot name "und".
+bool NamesALanguage(const QString& language) {
+  const QString form = Normalized(language);
+  return !form.isEmpty() && form != QStringLiteral("c") && form != QStringLiteral("posix") &&
+         form != QStringLiteral("und");
+}
+
 }  // namespace
 
 QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& catalogueLanguages) {
   const QString source = QString::fromLatin1(kSourceLanguage);
-  for (const QString& wanted : uiLanguages) {
-    for (QString form = Normalized(wanted); !form.isEmpty();
-         form.truncate(std::max<qsizetype>(form.lastIndexOf(u'_'), 0))) {
-      if (form == source) return source;
-      for (const QString& catalogue : catalogueLanguages)
-        if (Normalized(catalogue) == form) return catalogue;
-    }
-  }
-  return source;
+  const QStringList withSource = QStringList(catalogueLanguages) << source;
+  for (const QString& wanted : uiLanguages)
+    if (const QString found = CatalogueFor(wanted, withSource); !found.isEmpty()) return found;
+  if (std::none_of(uiLanguages.begin(), uiLanguages.end(), NamesALanguage)) return source;
+  const QString fallback = CatalogueFor(QString::fromLatin1(kFallbackLanguage), catalogueLanguages);
+  return fallback.isEmpty() ? source : fallback;
 }
 
 QStringList CatalogueLanguages(const QStringList& folders) {

@@ -10,17 +10,23 @@ class QCoreApplication;
 
 namespace krivona {
 
-// The window's texts are written in Russian, which every user gets whose languages have no
-// catalogue; a catalogue krivona_<language>.qm gives them in another language. Qt's own strings
-// (message box buttons, the file dialog, context menus) follow the window's language.
+// The window's texts are written in Russian; a catalogue krivona_<language>.qm gives them in
+// another language. A user who names no language gets Russian, and a user whose languages have
+// no catalogue gets English, which more of them read than Russian. Qt's own strings (message box
+// buttons, the file dialog, context menus) follow the window's language.
 
 // The language of the source texts.
 inline constexpr char kSourceLanguage[] = "ru";
+// The language for the users whose languages have neither a catalogue nor the source texts.
+inline constexpr char kFallbackLanguage[] = "en";
 
 // The first of the user's languages (most preferred first, as QLocale::uiLanguages() gives them,
 // "en-US" or "en_US") that is the source language or has a catalogue among
 // `catalogueLanguages` ("en", "pt_BR"), trying each language's shorter forms before the next
-// language ("en-Latn-US", "en-Latn", "en"). The source language when none is; "C" is none.
+// language ("en-Latn-US", "en-Latn", "en"). When none is: the source language where the list
+// names no language (empty, or only "C", which Qt gives for the C and POSIX locales and for no
+// locale at all, or "und"), else the fallback language if it has a catalogue, else the source
+// language.
 QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& catalogueLanguages);
 
 // The languages of the program's catalogues in these folders.

@@ -16,8 +16,13 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "the graph point under the pointer onto the axes. The point of tangency can"
   "also move along the graph by itself, forwards or backwards, at nine speeds."
   ""
-  "It is meant for mathematics lessons at school; the window's texts are in"
-  "Russian.")
+  "It is meant for mathematics lessons at school. The window's texts are in"
+  "Russian and English: Russian on a Russian desktop and in the C locale,"
+  "English in every other language. F1 shows the keys: Ctrl+C copies the"
+  "drawing, Ctrl+S saves it as a PNG file, Ctrl+P prints it with a caption and"
+  "Ctrl+Q ends the program; on the drawing the arrows, Home and End move the"
+  "keyboard point, Return constructs the tangent, Space drags it, Shift+F10 or"
+  "Menu starts the motion, Escape stops it, and Plus and Minus set the speed.")
 set(CPACK_PACKAGE_CONTACT "${KRIVONA_CONTACT}")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
@@ -30,6 +35,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's X11 platform plugin, the look-alike fonts of the window and Qt's Russian strings; the
 # libraries themselves are found by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wine, fonts-comic-neue, qt6-translations-l10n")
+# The Cyrillic letters of the credit line; without them it takes the default font's.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-fantasque-sans")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

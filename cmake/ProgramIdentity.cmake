@@ -11,9 +11,5 @@ set(KRIVONA_APPLICATION_NAME "Krivona")
 set(KRIVONA_DEVELOPERS "Krivona developers")
 set(KRIVONA_CONTACT "${KRIVONA_DEVELOPERS} <developers@krivona.org>")
 set(KRIVONA_RELEASE_DATE "2026-12-22")
-# Web addresses for software centres (placeholders until the program has a site of its own). The
-# screenshot's path under the homepage is the picture's path in the repository.
-set(KRIVONA_HOMEPAGE_URL "https://krivona.org")
-set(KRIVONA_BUGTRACKER_URL "${KRIVONA_HOMEPAGE_URL}/issues")
-set(KRIVONA_SCREENSHOT_PATH "docs/parabola.png")
-set(KRIVONA_SCREENSHOT_URL "${KRIVONA_HOMEPAGE_URL}/${KRIVONA_SCREENSHOT_PATH}")
+# The program has no web site yet, so the metadata names no homepage, bug tracker or screenshot
+# address.

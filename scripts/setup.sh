@@ -42,6 +42,7 @@ build=(
   qt6-tools-dev qt6-l10n-tools     # Qt's LinguistTools: lrelease builds the window's catalogues
   qt6-translations-l10n            # Qt's own strings in Russian
   fonts-wine fonts-comic-neue      # free look-alikes of the fonts the window asks for
+  fonts-fantasque-sans             # the credit line's informal letters in Cyrillic
   xvfb xauth                       # xvfb-run, for a window without a display
   x11-xkb-utils xkb-data           # the virtual screen's keyboard map
 )
@@ -56,6 +57,8 @@ tests=(
   python3-pyatspi xdotool x11-utils  # the AT-SPI client of tests/atspi and its helpers
   orca                             # the screen reader whose speech tests/atspi/tst_orca.py checks
   desktop-file-utils appstream lintian  # checks of the package and its data files
+  poppler-utils                    # pdftoppm and pdftotext read the printed PDF back
+  qt6-gtk-platformtheme            # GTK's dark theme in the end-to-end test
 )
 
 packages=("${build[@]}")

@@ -259,6 +259,41 @@
     </message>
 </context>
 <context>
+    <name>ToolTips</name>
+    <message>
+        <source>Масштаб графика, от 1 до 500</source>
+        <translation>Scale of the graph, 1 to 500</translation>
+    </message>
+    <message>
+        <source>Период синуса и косинуса: делитель от 25 до 150</source>
+        <translation>Period of the sine and cosine: a divisor from 25 to 150</translation>
+    </message>
+    <message>
+        <source>Назад: точка касания движется по графику влево</source>
+        <translation>Backward: the point of tangency moves left along the graph</translation>
+    </message>
+    <message>
+        <source>Вперёд: точка касания движется по графику вправо</source>
+        <translation>Forward: the point of tangency moves right along the graph</translation>
+    </message>
+    <message>
+        <source>Одна касательная: каждое нажатие сначала убирает прежние</source>
+        <translation>One tangent: each press first removes the earlier ones</translation>
+    </message>
+    <message>
+        <source>Пауза: точка касания стоит на месте</source>
+        <translation>Pause: the point of tangency stands still</translation>
+    </message>
+    <message>
+        <source>Быстрее: точка касания движется быстрее</source>
+        <translation>Faster: the point of tangency moves faster</translation>
+    </message>
+    <message>
+        <source>Медленнее: точка касания движется медленнее</source>
+        <translation>Slower: the point of tangency moves slower</translation>
+    </message>
+</context>
+<context>
     <name>krivona::DrawingExport</name>
     <message>
         <source>Сохранить чертёж</source>
@@ -285,11 +320,133 @@
     </message>
 </context>
 <context>
-    <name>krivona::TForm1</name>
+    <name>krivona::DrawingPrint</name>
     <message>
-        <source>Krivona: the tangent line to a graph</source>
-        <translation>Krivona: the tangent line to a graph</translation>
+        <source>%1, масштаб %2</source>
+        <translation>%1, scale %2</translation>
     </message>
+    <message>
+        <source>, период %1</source>
+        <translation>, period %1</translation>
+    </message>
+    <message>
+        <source>, последняя точка касания x = %1</source>
+        <translation>, last point of tangency x = %1</translation>
+    </message>
+    <message>
+        <source>Печать чертежа</source>
+        <translation>Print the drawing</translation>
+    </message>
+    <message>
+        <source>Не удалось напечатать чертёж на «%1».</source>
+        <translation>The drawing could not be printed on “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>krivona::HelpWindow</name>
+    <message>
+        <source>эта справка</source>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <source>копирует чертёж в буфер обмена как изображение</source>
+        <translation>copies the drawing to the clipboard as an image</translation>
+    </message>
+    <message>
+        <source>сохраняет чертёж в файл PNG</source>
+        <translation>saves the drawing as a PNG file</translation>
+    </message>
+    <message>
+        <source>печатает чертёж с подписью</source>
+        <translation>prints the drawing with a caption</translation>
+    </message>
+    <message>
+        <source>закрывает окно и программу</source>
+        <translation>closes the window and ends the program</translation>
+    </message>
+    <message>
+        <source>переход между элементами окна; последний из них — чертёж</source>
+        <translation>moves between the window&apos;s controls; the drawing is the last of them</translation>
+    </message>
+    <message>
+        <source>нажимает кнопку, на которой фокус</source>
+        <translation>presses the focused button</translation>
+    </message>
+    <message>
+        <source>точка клавиатуры на один столбец влево или вправо</source>
+        <translation>moves the keyboard point one column left or right</translation>
+    </message>
+    <message>
+        <source>на десять столбцов</source>
+        <translation>ten columns</translation>
+    </message>
+    <message>
+        <source>к первому или последнему столбцу</source>
+        <translation>to the first or the last column</translation>
+    </message>
+    <message>
+        <source>строит касательную, как щелчок левой кнопкой</source>
+        <translation>constructs the tangent, as a left click does</translation>
+    </message>
+    <message>
+        <source>левая кнопка, пока клавиша нажата: со стрелками ведёт касательную</source>
+        <translation>the left button while the key is down: with the arrows it drags the tangent</translation>
+    </message>
+    <message>
+        <source>правая кнопка: точка касания движется от последней касательной</source>
+        <translation>the right button: the point of tangency moves from the last tangent</translation>
+    </message>
+    <message>
+        <source>останавливает движение, как кнопка паузы</source>
+        <translation>stops the motion, as the pause button does</translation>
+    </message>
+    <message>
+        <source>скорость движения больше или меньше</source>
+        <translation>the speed up or down</translation>
+    </message>
+    <message>
+        <source>Справка — Кривона</source>
+        <translation>Help — Krivona</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Кривона</source>
+        <translation>Krivona</translation>
+    </message>
+    <message>
+        <source>Учебная программа о касательной к графику функции. Чертёж показывает оси координат и график выбранной функции: параболы, кубической параболы, гиперболы, показательной, логарифмической, синуса или косинуса. Верхний ползунок задаёт масштаб, для синуса и косинуса второй ползунок под панелями задаёт период.</source>
+        <translation>A teaching program about the tangent line to the graph of a function. The drawing shows the coordinate axes and the graph of the chosen function: parabola, cubic parabola, hyperbola, exponential, logarithm, sine or cosine. The upper slider sets the scale; for the sine and cosine a second slider under the panels sets the period.</translation>
+    </message>
+    <message>
+        <source>Нажатие левой кнопки мыши на чертеже строит касательную в столбце указателя: синюю прямую через всё окно и чёрную точку на графике; под списком функций — абсцисса точки касания в пикселях от начала координат. Перетаскивание ведёт касательную по графику, а движение указателя без кнопки проводит от точки графика линии к осям.</source>
+        <translation>A press of the left mouse button on the drawing constructs the tangent at the pointer&apos;s column: a blue line across the window and a black dot on the graph; under the function list is the abscissa of the point of tangency, in pixels from the origin. Dragging moves the tangent along the graph, and moving the pointer without a button draws guide lines from the graph point to the axes.</translation>
+    </message>
+    <message>
+        <source>Правая кнопка или кнопки «назад» и «вперёд» запускают движение точки касания по графику от последней касательной; кнопка между ними останавливает его, стрелки рядом со словом «скорость» задают скорость от 1 до 9. Флажок «Един. касат.» убирает прежние касательные при каждом новом нажатии.</source>
+        <translation>The right button, or the backward and forward buttons, set the point of tangency moving along the graph from the last tangent; the button between them stops it, and the arrows beside “speed” set the speed from 1 to 9. The check box “One tangent” removes the earlier tangents at each new press.</translation>
+    </message>
+    <message>
+        <source>Клавиши</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Клавиши на чертеже</source>
+        <translation>Keys on the drawing</translation>
+    </message>
+    <message>
+        <source>Версия %1.</source>
+        <translation>Version %1.</translation>
+    </message>
+    <message>
+        <source>Свободная программа: её можно распространять и изменять на условиях GNU General Public License версии 3 или любой более поздней. Она распространяется без каких-либо гарантий.</source>
+        <translation>Free software: you may share and change it under the GNU General Public License, version 3 or any later version. It comes with no warranty.</translation>
+    </message>
+</context>
+<context>
+    <name>krivona::TForm1</name>
     <message>
         <source>Построение касательной</source>
         <translation>Constructing a tangent</translation>
@@ -301,6 +458,10 @@
     <message>
         <source>Един. касат.</source>
         <translation>One tangent</translation>
+    </message>
+    <message>
+        <source>Кривона: касательная к графику</source>
+        <translation>Krivona: the tangent line to a graph</translation>
     </message>
 </context>
 </TS>

@@ -89,6 +89,8 @@ class DesktopIdentityTest : public QObject {
              QGuiApplication::desktopFileName());
     QCOMPARE(DesktopValue(entry, QStringLiteral("Exec")), QStringLiteral("krivona"));
     QCOMPARE(DesktopValue(entry, QStringLiteral("Icon")), QString::fromLatin1(krivona::kIconName));
+    // Qt ends a launcher's startup notification when the window shows.
+    QCOMPARE(DesktopValue(entry, QStringLiteral("StartupNotify")), QStringLiteral("true"));
   }
 
   void metainfoNamesTheDesktopEntry() {
@@ -99,26 +101,19 @@ class DesktopIdentityTest : public QObject {
              id + QStringLiteral(".desktop"));
   }
 
-  // Software centres show the screenshot from the web, at the picture's path in the repository
-  // under the homepage, and link the homepage and the bug tracker.
-  void metainfoLinksWhatExists() {
+  // The program has no web site: software centres get no address that would lead nowhere
+  // (a homepage, a bug tracker, a screenshot on the web), and both languages with how much of
+  // the window each covers: Russian is the texts' own, English a complete catalogue.
+  void metainfoNamesNoAddressAndBothLanguages() {
     const QString metainfo = ReadFile(KRIVONA_METAINFO_FILE);
-    const QUrl homepage(
-        Element(metainfo, QStringLiteral("url"), QStringLiteral("type=\"homepage\"")));
-    const QUrl bugs(
-        Element(metainfo, QStringLiteral("url"), QStringLiteral("type=\"bugtracker\"")));
-    const QUrl screenshot(Element(metainfo, QStringLiteral("image"), {}));
-    for (const QUrl& url : {homepage, bugs, screenshot})
-      QVERIFY2(url.isValid() && url.scheme() == QStringLiteral("https"),
-               qPrintable(url.toString()));
-    QVERIFY2(screenshot.toString().startsWith(homepage.toString() + u'/'),
-             qPrintable(screenshot.toString()));
-    const QString inRepository =
-        QStringLiteral(KRIVONA_SOURCE_DIR) + screenshot.path().mid(homepage.path().size());
-    const QImage picture(inRepository);
-    QVERIFY2(!picture.isNull(), qPrintable(inRepository));
-    QVERIFY(picture.width() >= 620);
-    QVERIFY(metainfo.contains(QStringLiteral("<lang>ru</lang>")));
+    QVERIFY(!metainfo.isEmpty());
+    for (const char* tag : {"<url", "<image", "<screenshot", "http"})
+      QVERIFY2(!metainfo.contains(QLatin1String(tag)), tag);
+    for (const char* language : {"ru", "en"})
+      QVERIFY2(
+          metainfo.contains(
+              QStringLiteral("<lang percentage=\"100\">%1</lang>").arg(QLatin1String(language))),
+          language);
   }
 
   // Without the installed theme icon the built-in pictures serve, in every size of the theme.

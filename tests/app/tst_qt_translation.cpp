@@ -76,20 +76,42 @@ class QtTranslationTest : public QObject {
     QTest::addColumn<QStringList>("catalogues");
     QTest::addColumn<QString>("language");
     const QStringList english{QStringLiteral("en")};
-    QTest::newRow("English") << QStringList{"en-US", "en-Latn-US", "en"} << english << "en";
+    // What Qt gives for the user's environment (LANGUAGE before LC_ALL, LC_MESSAGES and LANG).
+    QTest::newRow("LANG=en_US.UTF-8")
+        << QStringList{"en-US", "en-Latn-US", "en"} << english << "en";
     QTest::newRow("English, region only") << QStringList{"en_GB"} << english << "en";
-    QTest::newRow("English after a language without a catalogue")
-        << QStringList{"de", "de-Latn-DE", "de-DE", "en", "en-US"} << english << "en";
-    QTest::newRow("Russian before English") << QStringList{"ru-RU", "en-US"} << english << "ru";
-    QTest::newRow("Russian") << QStringList{"ru-RU", "ru-Cyrl-RU", "ru"} << english << "ru";
-    QTest::newRow("C") << QStringList{"C"} << english << "ru";
-    QTest::newRow("no language") << QStringList{} << english << "ru";
-    QTest::newRow("no catalogue for it") << QStringList{"de-DE", "de"} << english << "ru";
+    QTest::newRow("LANG=ru_RU.UTF-8")
+        << QStringList{"ru-RU", "ru-Cyrl-RU", "ru"} << english << "ru";
+    QTest::newRow("LANG=de_DE.UTF-8")
+        << QStringList{"de-DE", "de-Latn-DE", "de"} << english << "en";
+    QTest::newRow("LANG=fr_FR.UTF-8")
+        << QStringList{"fr-FR", "fr-Latn-FR", "fr"} << english << "en";
+    QTest::newRow("LANG=uk_UA.UTF-8")
+        << QStringList{"uk-UA", "uk-Cyrl-UA", "uk"} << english << "en";
+    // LANG=C, LANG=POSIX, LANG=C.UTF-8, LC_ALL=C over any LANG, and no variable set.
+    QTest::newRow("C, POSIX or no locale") << QStringList{"C"} << english << "ru";
+    QTest::newRow("no language at all") << QStringList{} << english << "ru";
+    QTest::newRow("a language Qt cannot name") << QStringList{"und"} << english << "ru";
+    QTest::newRow("POSIX spelt out") << QStringList{"POSIX"} << english << "ru";
+    QTest::newRow("LANGUAGE=de:en")
+        << QStringList{"de", "de-Latn-DE", "de-DE", "en", "en-Latn-US", "en-US"} << english << "en";
+    QTest::newRow("LANGUAGE=uk:ru")
+        << QStringList{"uk", "uk-Cyrl-UA", "uk-UA", "ru", "ru-Cyrl-RU", "ru-RU"} << english << "ru";
+    QTest::newRow("LANGUAGE=de:ru:en")
+        << QStringList{"de", "de-DE", "ru", "ru-RU", "en", "en-US"} << english << "ru";
+    QTest::newRow("LANGUAGE=fr:en:ru")
+        << QStringList{"fr", "fr-FR", "en", "en-US", "ru", "ru-RU"} << english << "en";
+    QTest::newRow("LANGUAGE=ru:en") << QStringList{"ru-RU", "en-US"} << english << "ru";
+    QTest::newRow("C among named languages") << QStringList{"C", "de"} << english << "en";
+    QTest::newRow("German without the English catalogue")
+        << QStringList{"de-DE", "de"} << QStringList{} << "ru";
     QTest::newRow("English without its catalogue") << QStringList{"en-US"} << QStringList{} << "ru";
     QTest::newRow("a region's own catalogue first")
         << QStringList{"pt-BR"} << QStringList{"pt", "pt_BR"} << "pt_BR";
     QTest::newRow("the language's catalogue for another region")
         << QStringList{"pt-PT"} << QStringList{"pt_BR", "pt"} << "pt";
+    QTest::newRow("a catalogue further down the list wins over the fallback")
+        << QStringList{"de", "pt-PT"} << QStringList{"en", "pt"} << "pt";
   }
   void languageChosen() {
     QFETCH(QStringList, ui);
@@ -123,6 +145,8 @@ class QtTranslationTest : public QObject {
     QTest::newRow("no language") << QStringList{} << true << "ru" << russian << "Отмена";
     QTest::newRow("English without its catalogue")
         << QStringList{"en-US", "en"} << false << "ru" << russian << "Отмена";
+    QTest::newRow("German") << QStringList{"de-DE", "de-Latn-DE", "de"} << true << "en" << english
+                            << "Cancel";
   }
   void installedForTheUsersLanguages() {
     QFETCH(QStringList, ui);

@@ -56,11 +56,22 @@ QString TextProperty(const QDBusConnection& bus, const Reference& object, const 
   return reply.arguments().constFirst().value<QDBusVariant>().variant().toString();
 }
 
+// All the characters of a text object, through its Text interface.
+QString TextOf(const QDBusConnection& bus, const Reference& object) {
+  const QDBusMessage reply =
+      Call(bus, object, QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("GetText"), {0, -1});
+  return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0).toString()
+                                                    : QString();
+}
+
 void Walk(const QDBusConnection& bus, const Reference& object, QList<AccessibleNode>& nodes) {
-  const QDBusMessage role = Call(bus, object, kAccessible, QStringLiteral("GetRoleName"));
-  nodes.append({role.arguments().value(0).toString(),
-                TextProperty(bus, object, QStringLiteral("Name")),
-                TextProperty(bus, object, QStringLiteral("Description"))});
+  const QDBusMessage reply = Call(bus, object, kAccessible, QStringLiteral("GetRoleName"));
+  const QString role = reply.arguments().value(0).toString();
+  nodes.append({role, TextProperty(bus, object, QStringLiteral("Name")),
+                TextProperty(bus, object, QStringLiteral("Description")),
+                role == QLatin1String("text") || role == QLatin1String("label")
+                    ? TextOf(bus, object)
+                    : QString()});
   for (const Reference& child : Children(bus, object)) Walk(bus, child, nodes);
 }
 

@@ -18,6 +18,8 @@ struct AccessibleNode {
   QString role;
   QString name;
   QString description;
+  // The characters a reader reads out of a text or a label, empty for other objects.
+  QString text;
 };
 
 // A session bus of its own with the accessibility bus that a desktop session provides, through

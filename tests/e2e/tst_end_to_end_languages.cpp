@@ -56,12 +56,22 @@ struct LanguageRow {
 const QStringList kRussianTexts{"Парабола", "скорость", "Един. касат.", "Масштаб",  "Назад",
                                 "Пауза",    "Вперёд",   "Быстрее",      "Медленнее"};
 
+const QStringList kEnglishTexts{"Parabola", "speed",   "One tangent", "Scale", "Backward",
+                                "Pause",    "Forward", "Faster",      "Slower"};
+
 const LanguageRow kLanguages[] = {
     {"English",
      {"LANGUAGE=en_US.UTF-8", "LANG=en_US.UTF-8"},
      "Constructing a tangent",
-     {"Parabola", "speed", "One tangent", "Scale", "Backward", "Pause", "Forward", "Faster",
-      "Slower"},
+     kEnglishTexts,
+     "Drawing",
+     "“Parabola”",
+     true},
+    // A language without a catalogue gets English.
+    {"German",
+     {"LANG=de_DE.UTF-8"},
+     "Constructing a tangent",
+     kEnglishTexts,
      "Drawing",
      "“Parabola”",
      true},
@@ -73,6 +83,13 @@ const LanguageRow kLanguages[] = {
      "«Парабола»",
      false},
     {"C", {"LANG=C"}, "Построение касательной", kRussianTexts, "Чертёж", "«Парабола»", false},
+    {"POSIX",
+     {"LANG=POSIX"},
+     "Построение касательной",
+     kRussianTexts,
+     "Чертёж",
+     "«Парабола»",
+     false},
 };
 
 // What a window shows that is text of the program's own: everything but the application's

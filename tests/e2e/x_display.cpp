@@ -107,14 +107,16 @@ void XDisplay::SetResources(const QByteArray& resources) {
   Sync();
 }
 
-std::optional<xcb_window_t> XDisplay::ClientWindowOf(std::int64_t pid) {
+std::optional<xcb_window_t> XDisplay::ClientWindowOf(std::int64_t pid, const QString& title) {
   const xcb_atom_t pidAtom = Atom("_NET_WM_PID");
   std::vector<xcb_window_t> pending{screen_->root};
   while (!pending.empty()) {
     const xcb_window_t window = pending.back();
     pending.pop_back();
     const std::vector<std::uint8_t> owner = Property(window, pidAtom);
-    if (owner.size() >= 4 && Cardinal(owner, 0) == pid && !Title(window).isEmpty()) {
+    const QString shown = Title(window);
+    if (owner.size() >= 4 && Cardinal(owner, 0) == pid && !shown.isEmpty() &&
+        (title.isEmpty() || shown == title)) {
       Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
           connection_, xcb_get_window_attributes(connection_, window), nullptr));
       if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&

@@ -48,8 +48,8 @@ class XDisplay {
   xcb_window_t WindowManagerWindow();
 
   // The mapped top-level client window of the process with this id (the one carrying its
-  // _NET_WM_PID and a title), or nothing while there is none.
-  std::optional<xcb_window_t> ClientWindowOf(std::int64_t pid);
+  // _NET_WM_PID and a title, or this title), or nothing while there is none.
+  std::optional<xcb_window_t> ClientWindowOf(std::int64_t pid, const QString& title = {});
   QString Title(xcb_window_t window);
   // The whole value of a window's property, by name; empty when the window has none.
   std::vector<std::uint8_t> Property(xcb_window_t window, const char* name);

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <QTextLayout>
 
 #include "window/fonts.h"
 #include "window/form1.h"
@@ -25,6 +26,8 @@ class TestFonts : public QObject {
   void tahomaResolvesToWineFont();
   void comicSansMapsToComicNeue();
   void secondCallAddsNothing();
+  void creditLettersInInformalFonts_data();
+  void creditLettersInInformalFonts();
   void readoutLooksAsShaped();
 };
 
@@ -78,6 +81,36 @@ void TestFonts::secondCallAddsNothing() {
   krivona::InstallFonts();
   QCOMPARE(QFont::substitutes(QStringLiteral("Comic Sans MS")), comic);
   QCOMPARE(QFont::substitutes(QStringLiteral("Tahoma")), tahoma);
+}
+
+void TestFonts::creditLettersInInformalFonts_data() {
+  QTest::addColumn<QString>("credit");
+  QTest::addColumn<QString>("family");
+  QTest::newRow("Russian") << QStringLiteral("Кривона: касательная к графику")
+                           << QStringLiteral("Fantasque Sans Mono");
+  QTest::newRow("English") << QStringLiteral("Krivona: the tangent line to a graph")
+                           << QStringLiteral("Comic Neue");
+}
+
+// Every letter of the credit line comes from the one informal font that has it: the Latin ones
+// from the look-alike, the Cyrillic ones, which it lacks, from the second family.
+void TestFonts::creditLettersInInformalFonts() {
+  QFETCH(QString, credit);
+  QFETCH(QString, family);
+  if (!QFontDatabase::hasFamily(family)) QSKIP(qPrintable(family + " is not installed"));
+  const QFont font = krivona::CreditFont(11);
+  for (const QChar letter : credit) {
+    if (!letter.isLetter()) continue;
+    QTextLayout layout(letter, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    QCOMPARE(runs.size(), 1);
+    const QString shownIn = runs.first().rawFont().familyName();
+    QVERIFY2(shownIn.compare(family, Qt::CaseInsensitive) == 0,
+             qPrintable(QStringLiteral("%1 in %2").arg(letter).arg(shownIn)));
+  }
 }
 
 // The abscissa readout lays out its digits unshaped; every value it shows has the size and

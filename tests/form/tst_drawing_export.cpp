@@ -77,7 +77,14 @@ struct SeenState {
 };
 
 // The window after the steps of a row: the picture that the keys must take out.
-enum class Scene { kStartUp, kTangentAndGuides, kCubicAtScale7, kMoving, kWindowShrunk };
+enum class Scene {
+  kStartUp,
+  kTangentAndGuides,
+  kCubicAtScale7,
+  kSineAtPeriod40,
+  kMoving,
+  kWindowShrunk
+};
 
 void Prepare(ShownForm& shown, Scene scene) {
   switch (scene) {
@@ -90,6 +97,10 @@ void Prepare(ShownForm& shown, Scene scene) {
     case Scene::kCubicAtScale7:
       shown.PickKind(1);
       shown.SetScale(7);
+      break;
+    case Scene::kSineAtPeriod40:
+      shown.PickKind(5);
+      shown.TrackBar2()->setValue(40);
       break;
     case Scene::kMoving:
       QTest::mouseClick(shown.Image1(), Qt::RightButton, {}, QPoint(400, 300));
@@ -224,6 +235,9 @@ class DrawingExportTest : public QObject {
     QTest::newRow("cubic parabola at scale 7")
         << Scene::kCubicAtScale7 << QStringLiteral("кубич-парабола-7.png")
         << QStringLiteral("b.png") << QStringLiteral("b.png");
+    QTest::newRow("sine at period 40")
+        << Scene::kSineAtPeriod40 << QStringLiteral("синус-50-40.png") << QStringLiteral("d.png")
+        << QStringLiteral("d.png");
     QTest::newRow("window smaller than the surface")
         << Scene::kWindowShrunk << QStringLiteral("парабола-50.png") << QStringLiteral("c.png")
         << QStringLiteral("c.png");
@@ -295,20 +309,28 @@ class DrawingExportTest : public QObject {
   void fileNameOfTheFunctionAndScale_data() {
     QTest::addColumn<QString>("function");
     QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("period");  // -1: none
     QTest::addColumn<QString>("name");
-    QTest::newRow("one word") << QStringLiteral("Парабола") << 50
+    QTest::newRow("one word") << QStringLiteral("Парабола") << 50 << -1
                               << QStringLiteral("парабола-50.png");
-    QTest::newRow("abbreviation and space")
-        << QStringLiteral("Кубич. парабола") << 500 << QStringLiteral("кубич-парабола-500.png");
-    QTest::newRow("English") << QStringLiteral("Cubic parabola") << 1
+    QTest::newRow("abbreviation and space") << QStringLiteral("Кубич. парабола") << 500 << -1
+                                            << QStringLiteral("кубич-парабола-500.png");
+    QTest::newRow("English") << QStringLiteral("Cubic parabola") << 1 << -1
                              << QStringLiteral("cubic-parabola-1.png");
-    QTest::newRow("nothing to keep") << QStringLiteral(" ./ ") << 3 << QStringLiteral("3.png");
+    QTest::newRow("nothing to keep")
+        << QStringLiteral(" ./ ") << 3 << -1 << QStringLiteral("3.png");
+    QTest::newRow("sine with its period")
+        << QStringLiteral("Синус") << 50 << 100 << QStringLiteral("синус-50-100.png");
+    QTest::newRow("cosine in English")
+        << QStringLiteral("Cosine") << 500 << 25 << QStringLiteral("cosine-500-25.png");
   }
   void fileNameOfTheFunctionAndScale() {
     QFETCH(QString, function);
     QFETCH(int, scale);
+    QFETCH(int, period);
     QFETCH(QString, name);
-    QCOMPARE(DrawingFileName(function, scale), name);
+    QCOMPARE(DrawingFileName(function, scale, period < 0 ? std::nullopt : std::optional(period)),
+             name);
   }
 };
 

@@ -2,8 +2,9 @@
 // Copyright 2026 Krivona developers
 
 // The window built in the language chosen for the user: every text it shows or gives a screen
-// reader comes from the English catalogue for an English user and is the Russian of the code
-// for everyone else, and the drawing is the same in both.
+// reader comes from the English catalogue for an English user and a user whose languages have no
+// catalogue, and is the Russian of the code for a Russian user and one who names no language; the
+// drawing is the same in both.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -57,6 +58,7 @@ class WindowLanguageTest : public QObject {
     QTest::newRow("English") << QStringList{"en-US", "en-Latn-US", "en"} << true;
     QTest::newRow("Russian") << QStringList{"ru-RU", "ru"} << false;
     QTest::newRow("C") << QStringList{"C"} << false;
+    QTest::newRow("German, which has no catalogue") << QStringList{"de-DE", "de"} << true;
   }
   void textsAndDrawing() {
     QFETCH(QStringList, languages);

@@ -30,6 +30,15 @@ QImage TransparentOverlay(const QImage& glyph) {
   return overlay;
 }
 
+// The overlay with every pixel that shows drawn in `colour`.
+QImage Tinted(const QImage& overlay, QRgb colour) {
+  QImage tinted = overlay;
+  for (int y = 0; y < tinted.height(); ++y)
+    for (int x = 0; x < tinted.width(); ++x)
+      if (qAlpha(tinted.pixel(x, y)) != 0) tinted.setPixel(x, y, colour);
+  return tinted;
+}
+
 }  // namespace
 
 SpeedButton::SpeedButton(const QImage& glyph, QWidget* parent)
@@ -52,7 +61,7 @@ void SpeedButton::paintEvent(QPaintEvent*) {
   qDrawWinPanel(&painter, rect(), palette(), sunken, &face);
   if (!overlay_.isNull()) {
     const QPoint origin((width() - overlay_.width()) / 2, (height() - overlay_.height()) / 2);
-    painter.drawImage(origin, overlay_);
+    painter.drawImage(origin, Symbol());
   }
   // The focus ring, inside the bevel.
   if (hasFocus()) {
@@ -61,6 +70,17 @@ void SpeedButton::paintEvent(QPaintEvent*) {
     ring.rect = rect().adjusted(kBevel, kBevel, -kBevel, -kBevel);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &ring, &painter, this);
   }
+}
+
+// The active colour group's, so that the symbol looks the same whether the window is active or
+// not.
+const QImage& SpeedButton::Symbol() {
+  const QRgb colour = palette().color(QPalette::Active, QPalette::ButtonText).rgb();
+  if (symbol_.isNull() || colour != symbolColour_) {
+    symbol_ = Tinted(overlay_, colour);
+    symbolColour_ = colour;
+  }
+  return symbol_;
 }
 
 // Qt keeps only the focused button of an exclusive group in the Tab cycle, as for radio buttons;

@@ -9,7 +9,8 @@
 namespace krivona {
 
 // A flat toggle button that shows a glyph pixel for pixel, centred, its transparent colour being
-// the glyph's bottom-left pixel. Buttons of one exclusive group keep exactly one down. Made
+// the glyph's bottom-left pixel, and its black in the theme's button text colour (black in the
+// default theme, light in a dark one). Buttons of one exclusive group keep exactly one down. Made
 // uncheckable it serves as a plain push button with a glyph (the halves of the spin button).
 class SpeedButton : public QAbstractButton {
   Q_OBJECT
@@ -30,9 +31,14 @@ class SpeedButton : public QAbstractButton {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The glyph's symbol in the theme's button text colour, made again only when that changes.
+  const QImage& Symbol();
+
   QImage glyph_;
   // The glyph with its transparent colour made fully transparent, ready to be drawn on the face.
   QImage overlay_;
+  QImage symbol_;
+  QRgb symbolColour_ = 0;
 };
 
 }  // namespace krivona

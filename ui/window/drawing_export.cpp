@@ -76,7 +76,7 @@ QString DrawingExport::ChosenPath() const {
   return path;
 }
 
-QString DrawingFileName(const QString& functionName, int scale) {
+QString DrawingFileName(const QString& functionName, int scale, std::optional<int> period) {
   QString stem;
   for (const QChar c : functionName.toLower()) {
     if (c.isLetterOrNumber())
@@ -85,7 +85,9 @@ QString DrawingFileName(const QString& functionName, int scale) {
       stem += u'-';
   }
   if (!stem.isEmpty() && !stem.endsWith(u'-')) stem += u'-';
-  return stem + QString::number(scale) + QStringLiteral(".png");
+  stem += QString::number(scale);
+  if (period) stem += u'-' + QString::number(*period);
+  return stem + QStringLiteral(".png");
 }
 
 }  // namespace krivona

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -28,22 +29,23 @@ class DrawingExport : public QObject {
 
   void CopyToClipboard() const;
   void SaveToFile() const;
-
- private:
   // The surface where the drawing's widget shows it, or a null image before the first drawing.
   QImage ShownDrawing() const;
   // The file the user chose in the save dialog, its suffix settled before any question about
   // replacing it; empty when the user cancelled.
   QString ChosenPath() const;
 
+ private:
   QWidget& window_;
   const ImageView& image_;
   std::function<QString()> suggestedName_;
 };
 
-// The file name offered for the drawing of a function at a scale: the function's name in lower
-// case with every run of other characters made one hyphen, then the scale
-// ("кубич-парабола-50.png").
-QString DrawingFileName(const QString& functionName, int scale);
+// The file name offered for the drawing of a function at a scale, and with the period's divisor
+// for a function that has one: the function's name in lower case with every run of other
+// characters made one hyphen, then the scale and the period ("кубич-парабола-50.png",
+// "синус-50-100.png").
+QString DrawingFileName(const QString& functionName, int scale,
+                        std::optional<int> period = std::nullopt);
 
 }  // namespace krivona

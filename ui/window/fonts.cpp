@@ -43,4 +43,15 @@ void InstallFonts() {
   QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
 }
 
+QFont CreditFont(int pixelHeight) {
+  const QString comic = QStringLiteral("Comic Sans MS");
+  QFont font;
+  // Qt takes each letter from the first family that has it, and tries the substitutes of the
+  // listed families only after all of them.
+  font.setFamilies(QStringList{comic} << QFont::substitutes(comic)
+                                      << QStringLiteral("Fantasque Sans Mono"));
+  font.setPixelSize(pixelHeight);
+  return font;
+}
+
 }  // namespace krivona

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "access/accessibility.h"
+#include "colors.h"
 #include "controls/glyphs.h"
 #include "controls/image_view.h"
 #include "controls/speed_button.h"
@@ -25,9 +26,14 @@
 #include "device_pixels.h"
 #include "frame_sizing.h"
 #include "kinds.h"
+#include "window/credit_colours.h"
 #include "window/drawing_export.h"
+#include "window/drawing_print.h"
 #include "window/error_box.h"
+#include "window/fonts.h"
 #include "window/screen_bound.h"
+#include "window/tooltips.h"
+#include "window/window_shortcuts.h"
 
 namespace krivona {
 
@@ -93,8 +99,7 @@ SpeedButton* DirectionButton(QWidget* parent, const QString& name, const QImage&
 
 // The credit line of the bottom-left label, shown from the start: a window that is never
 // activated (a Wayland compositor may never activate it) shows it as well.
-const char* const kCredit =
-    QT_TRANSLATE_NOOP("krivona::TForm1", "Krivona: the tangent line to a graph");
+const char* const kCredit = QT_TRANSLATE_NOOP("krivona::TForm1", "Кривона: касательная к графику");
 
 }  // namespace
 
@@ -111,9 +116,22 @@ TForm1::TForm1(QWidget* parent, LayerCopies copies, CoalescedCall::Mode rebuilds
   rebuild_ = new CoalescedCall(std::bind(&TForm1::RunCreationEvent, this), rebuilds, this);
   rebuild_->setObjectName(QStringLiteral("Rebuild"));
   ConnectHandlers();
-  new DrawingExport(*this, *Image1, [this] {
-    return DrawingFileName(ComboBox1->currentText(), TrackBar1->value());
-  });
+  const auto period = [this] {
+    return state_.kind && TraitsOf(*state_.kind).showsPeriod ? std::optional(TrackBar2->value())
+                                                             : std::nullopt;
+  };
+  const auto fileName = [this, period] {
+    return DrawingFileName(ComboBox1->currentText(), TrackBar1->value(), period());
+  };
+  const auto* exporter = new DrawingExport(*this, *Image1, fileName);
+  new DrawingPrint(
+      *this, [exporter] { return exporter->ShownDrawing(); },
+      [this, period] {
+        return DrawingFacts{ComboBox1->currentText(), TrackBar1->value(), period(), state_.LastX0};
+      },
+      fileName);
+  new WindowShortcuts(*this);
+  SetToolTips(*this);
   DescribeControls(*this);
   // The native window exists before the creation handler runs, so W and H include the frame
   // as far as it is known.
@@ -142,8 +160,8 @@ void TForm1::CreateComponents(LayerCopies copies) {
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->SetInterval(50);
 
-  Label4 = AutoSizeLabel(this, QStringLiteral("Label4"), {2, 523}, tr(kCredit),
-                         PixelFont(QStringLiteral("Comic Sans MS"), 11));
+  Label4 = AutoSizeLabel(this, QStringLiteral("Label4"), {2, 523}, tr(kCredit), CreditFont(11));
+  new CreditColours(*Label4, QColor(clWhite));
 
   Panel1 = RaisedPanel(this, QStringLiteral("Panel1"), {1, 1, 168, 96});
   Label1 = AutoSizeLabel(Panel1, QStringLiteral("Label1"), {8, 78}, QStringLiteral("0"),
