@@ -77,14 +77,7 @@ struct SeenState {
 };
 
 // The window after the steps of a row: the picture that the keys must take out.
-enum class Scene {
-  kStartUp,
-  kTangentAndGuides,
-  kCubicAtScale7,
-  kSineAtPeriod40,
-  kMoving,
-  kWindowShrunk
-};
+enum class Scene { kStartUp, kTangentAndGuides, kCubicAtScale7, kMoving, kWindowShrunk };
 
 void Prepare(ShownForm& shown, Scene scene) {
   switch (scene) {
@@ -97,10 +90,6 @@ void Prepare(ShownForm& shown, Scene scene) {
     case Scene::kCubicAtScale7:
       shown.PickKind(1);
       shown.SetScale(7);
-      break;
-    case Scene::kSineAtPeriod40:
-      shown.PickKind(5);
-      shown.TrackBar2()->setValue(40);
       break;
     case Scene::kMoving:
       QTest::mouseClick(shown.Image1(), Qt::RightButton, {}, QPoint(400, 300));
@@ -235,9 +224,6 @@ class DrawingExportTest : public QObject {
     QTest::newRow("cubic parabola at scale 7")
         << Scene::kCubicAtScale7 << QStringLiteral("кубич-парабола-7.png")
         << QStringLiteral("b.png") << QStringLiteral("b.png");
-    QTest::newRow("sine at period 40")
-        << Scene::kSineAtPeriod40 << QStringLiteral("синус-50-40.png") << QStringLiteral("d.png")
-        << QStringLiteral("d.png");
     QTest::newRow("window smaller than the surface")
         << Scene::kWindowShrunk << QStringLiteral("парабола-50.png") << QStringLiteral("c.png")
         << QStringLiteral("c.png");

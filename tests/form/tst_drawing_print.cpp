@@ -6,6 +6,8 @@
 // scaled to fit with its proportions, under a caption that pdftotext reads back; a print that
 // cannot be made goes to the error box; nothing in the window changes.
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -153,6 +155,44 @@ class DrawingPrintTest : public QObject {
                                 .arg(state.LastX0));
     QCOMPARE(FirstDifference(shown.Picture(), before), QString());
     QCOMPARE(shown.form->State().LastX0, state.LastX0);
+  }
+
+  // The save dialog and the print job offer the same name, with the period for the sine and
+  // cosine only.
+  void offeredNames_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("parabola") << 0 << 40 << "парабола-50";
+    QTest::newRow("sine at period 40") << 5 << 40 << "синус-50-40";
+    QTest::newRow("cosine at period 150") << 6 << 150 << "косинус-50-150";
+  }
+  void offeredNames() {
+    QFETCH(int, kind);
+    QFETCH(int, period);
+    QFETCH(QString, name);
+    ShownForm shown;
+    shown.PickKind(kind);
+    shown.TrackBar2()->setValue(period);
+    QString saved, printed;
+    WhenModal<QFileDialog> save([&](QFileDialog& dialog) {
+      saved = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+      dialog.reject();
+    });
+    QTest::keyClick(shown.form.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(save.Handled());
+    // The window's keys work again once it is active after the dialog, which the offscreen
+    // platform leaves to the program.
+    shown.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shown.form.get()));
+    WhenModal<QPrintDialog> print([&](QPrintDialog& dialog) {
+      printed = dialog.printer()->docName();
+      dialog.reject();
+    });
+    QTest::keyClick(shown.form.get(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(print.Handled());
+    QCOMPARE(saved, name + QStringLiteral(".png"));
+    QCOMPARE(printed, name + QStringLiteral(".png"));
   }
 
   // A file that cannot be made is reported in the error box, with its name; a cancelled dialog
