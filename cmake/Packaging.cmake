@@ -28,8 +28,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's X11 platform plugin, the look-alike fonts of the window and Qt's Russian strings; the
-# libraries themselves are found by dpkg-shlibdeps.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wine, fonts-comic-neue, qt6-translations-l10n")
+# libraries themselves (Qt Multimedia with the PulseAudio client library, which the audio trace
+# plays through) are found by dpkg-shlibdeps. The sound server is the desktop's own (PulseAudio
+# or PipeWire's), so it is only recommended.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wine, fonts-comic-neue, qt6-translations-l10n, libqt6multimedia6, libpulse0")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -39,6 +39,8 @@ packages=(
   python3-pyatspi xdotool x11-utils  # the AT-SPI client of tests/atspi and its helpers
   qt6-tools-dev qt6-l10n-tools     # Qt's LinguistTools: lrelease builds the window's catalogues
   qt6-translations-l10n            # Qt's own strings in Russian
+  qt6-multimedia-dev               # Qt Multimedia: the audio trace's sound output
+  pulseaudio pulseaudio-utils      # the sound server and parec of the audio trace's test
   desktop-file-utils appstream lintian  # checks of the package and its data files
   ${extra[@]+"${extra[@]}"}
 )

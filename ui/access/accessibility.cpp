@@ -20,6 +20,7 @@
 #include "curve_rows.h"
 #include "kinds.h"
 #include "motion.h"
+#include "sound/audio_trace.h"
 #include "window/form1.h"
 
 namespace krivona {
@@ -78,6 +79,11 @@ const char* const kDrawingState =
     QT_TRANSLATE_NOOP("Accessibility",
                       "График функции «%1». Точка клавиатуры: x = %2, %3. Последняя точка "
                       "касания: x = %4, %5. Координаты в пикселях от начала координат.");
+// What the audio trace does now, and its keys.
+const char* const kTraceOn = QT_TRANSLATE_NOOP(
+    "Accessibility", "Звуковой след включён: T выключает его, H проигрывает весь график.");
+const char* const kTraceOff = QT_TRANSLATE_NOOP(
+    "Accessibility", "Звуковой след выключен: T включает его, H проигрывает весь график.");
 const char* const kValueAt = "y = %1";
 const char* const kNoValue = QT_TRANSLATE_NOOP("Accessibility", "функция не определена");
 
@@ -103,12 +109,15 @@ QString DrawingDescription(const TForm1& form, const ImageView& image) {
   if (!kind || !kinds) return {};
   const Coord origin = FrameOrigin(*kind, form.Params()).x;
   const Coord column = image.KeyboardColumn();
+  const auto* trace = image.findChild<AudioTrace*>();
+  const QString traceState = Text(trace && trace->On() ? kTraceOn : kTraceOff);
   return Text(kDrawingState)
-      .arg(kinds->currentText())
-      .arg(column - origin)
-      .arg(ValueAt(form, *kind, column))
-      .arg(form.State().LastX0)
-      .arg(ValueAt(form, *kind, form.LastTangentColumn()));
+             .arg(kinds->currentText())
+             .arg(column - origin)
+             .arg(ValueAt(form, *kind, column))
+             .arg(form.State().LastX0)
+             .arg(ValueAt(form, *kind, form.LastTangentColumn())) +
+         QLatin1Char(' ') + traceState;
 }
 
 Coord OriginColumn(const TForm1& form) {
@@ -189,6 +198,9 @@ void AnnounceChanges(QWidget& window, ImageView& image) {
   };
   QObject::connect(&image, &ImageView::KeyboardPointMoved, &image, drawing);
   QObject::connect(&image, &ImageView::MouseDown, &image, drawing);
+  // The trace's news: the description says whether it is on.
+  if (auto* trace = image.findChild<AudioTrace*>())
+    QObject::connect(trace, &AudioTrace::Announce, &image, drawing);
   if (auto* kinds = window.findChild<QComboBox*>(QStringLiteral("ComboBox1")))
     QObject::connect(kinds, &QComboBox::currentIndexChanged, &image, drawing);
   // The pause button goes down whenever the motion stops.

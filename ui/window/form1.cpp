@@ -25,6 +25,7 @@
 #include "device_pixels.h"
 #include "frame_sizing.h"
 #include "kinds.h"
+#include "sound/audio_trace.h"
 #include "window/drawing_export.h"
 #include "window/error_box.h"
 
@@ -221,6 +222,9 @@ void TForm1::ConnectHandlers() {
   // The keyboard point rests on the last tangent, also one that the motion drew.
   Image1->SetRestingColumn([this] { return LastTangentColumn(); });
   connect(Timer1, &Timer::OnTimer, Image1, &ImageView::Rest);
+  // The audio trace hears the keyboard point where it rests after each step of the motion.
+  auto* trace = new AudioTrace(*this, *Image1);
+  connect(Timer1, &Timer::OnTimer, trace, &AudioTrace::FollowKeyboardPoint);
 }
 
 // Never from the frame that Qt cached at the last move: that one may come from a half-built
