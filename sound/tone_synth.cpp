@@ -15,6 +15,10 @@ constexpr double kTau = 2 * std::numbers::pi;
 // Below the axis the tone is hollow and reedy: its odd harmonics join the plain sine, scaled so
 // that its peak (14/15 unscaled) is the sine's.
 constexpr double kReedScale = 15.0 / 14;
+// A gain whose samples are below half a step of 16 bits, and a share of a timbre too small to
+// change a sample.
+constexpr double kSilentGain = 0.5 / 32767;
+constexpr double kFaded = 1e-6;
 
 double Reed(double turns) {
   const double a = kTau * turns;
@@ -60,10 +64,20 @@ void ToneSynth::Render(std::int16_t* samples, int frames) {
     }
     gain_ += ((note.sounding ? kLevel : 0) - gain_) * glide_;
     if (phraseFrames_ > 0 && ++phraseAt_ >= phraseFrames_) phraseFrames_ = 0;
+    // Once the samples would round to 0, silence costs nothing more.
+    if (!note.sounding && gain_ < kSilentGain) {
+      gain_ = 0;
+      samples[2 * frame] = samples[2 * frame + 1] = 0;
+      continue;
+    }
 
     phase_ += std::exp(logFrequency_) / sampleRate_;
     phase_ -= std::floor(phase_);
-    const double wave = (1 - below_) * std::sin(kTau * phase_) + below_ * Reed(phase_);
+    // Each timbre alone once the other has faded out.
+    const double wave = below_ < kFaded ? std::sin(kTau * phase_)
+                        : below_ > 1 - kFaded
+                            ? Reed(phase_)
+                            : (1 - below_) * std::sin(kTau * phase_) + below_ * Reed(phase_);
     const double value = gain_ * wave * 32767;
     const double angle = pan_ * std::numbers::pi / 2;
     samples[2 * frame] = static_cast<std::int16_t>(std::lround(value * std::cos(angle)));
