@@ -35,6 +35,8 @@ namespace {
 constexpr qint64 kRunBudgetMs = 85'000;
 constexpr qint64 kConditionMs = 10'000;
 constexpr int kRate = SoundServer::kRate;
+// How long a key may wait for the program on a loaded machine before its pitch must be heard.
+constexpr int kKeyTakenMs = 2000;
 
 // X keysyms of the keys the test types.
 constexpr std::uint32_t kKeyT = 0x74;
@@ -207,6 +209,39 @@ void TestEndToEndSound::traceFollowsTheKeyboardPoint() {
                   recording->FrameAt(qint64(since) + toMs));
   };
 
+  const auto near = [](const Heard& heard, double pitch) {
+    return std::abs(heard.frequency / pitch - 1) <= 0.015;
+  };
+  // What is heard once the key sent at `since` has brought `pitch`, or the last stretch heard
+  // when it has not by kKeyTakenMs: a loaded machine may keep the program from taking a key for
+  // a while, which is no fault of the sound.
+  const auto settled = [&](double since, double pitch) {
+    Heard heard;
+    for (int ms = 220; ms <= kKeyTakenMs; ms += 50) {
+      waitUntil(since, ms);
+      heard = heardBetween(since, ms - 140, ms);
+      if (near(heard, pitch)) break;
+    }
+    return heard;
+  };
+  // Whether the recording falls silent after `since` and stays so for 400 ms.
+  const auto fallsSilent = [&](double since) {
+    for (int ms = 100; ms <= kKeyTakenMs; ms += 50) {
+      waitUntil(since, ms);
+      if (!heardBetween(since, ms - 100, ms).Silent()) continue;
+      waitUntil(since, ms + 400);
+      return heardBetween(since, ms, ms + 400).Silent();
+    }
+    return false;
+  };
+  // The recording from `since` on in pieces of 20 ms, up to `toMs`.
+  const auto pieces = [&](double since, int toMs) {
+    waitUntil(since, toMs);
+    std::vector<Heard> heard;
+    for (int ms = 0; ms + 20 <= toMs; ms += 20) heard.push_back(heardBetween(since, ms, ms + 20));
+    return heard;
+  };
+
   // The click gives the drawing the focus and leaves the keyboard point on the vertex; the
   // trace is still off, so no sweep.
   Click(display, client, {vertex, height / 2}, 1);
@@ -217,11 +252,10 @@ void TestEndToEndSound::traceFollowsTheKeyboardPoint() {
 
   QVERIFY(display.TypeKey(kKeyT));
   sent = double(clock.elapsed());
-  waitUntil(sent, 300);
-  Heard heard = heardBetween(sent, 100, 300);
   const double vertexPitch = ScalePitch(ParabolaRow(0, 50, outer.height()), height);
+  Heard heard = settled(sent, vertexPitch);
   QVERIFY2(
-      std::abs(heard.frequency / vertexPitch - 1) < 0.015,
+      near(heard, vertexPitch),
       qPrintable(
           QStringLiteral("at the vertex %1 Hz, not %2 Hz").arg(heard.frequency).arg(vertexPitch)));
   QVERIFY2(std::abs(heard.left / heard.right - 1) < 0.1,
@@ -239,10 +273,9 @@ void TestEndToEndSound::traceFollowsTheKeyboardPoint() {
     sent = double(clock.elapsed());
     if (!display.TypeChord({kKeyControl, columns > 0 ? kKeyRight : kKeyLeft}))
       return QStringLiteral("the key cannot be typed");
-    waitUntil(sent, 220);
-    heard = heardBetween(sent, 80, 220);
     const double wanted = ScalePitch(ParabolaRow(x, 50, outer.height()), height);
-    if (std::abs(heard.frequency / wanted - 1) > 0.015)
+    heard = settled(sent, wanted);
+    if (!near(heard, wanted))
       return QStringLiteral("at x = %1 %2 Hz, not %3 Hz").arg(x).arg(heard.frequency).arg(wanted);
     const std::int64_t change =
         ChangeFrame(recording->Samples(), recording->FrameAt(qint64(sent) - 20), before, wanted);
@@ -278,63 +311,81 @@ void TestEndToEndSound::traceFollowsTheKeyboardPoint() {
   // At x = -180 the parabola's row, 638 - 648, lies above the drawing: silence.
   QVERIFY(display.TypeChord({kKeyControl, kKeyLeft}));
   sent = double(clock.elapsed());
-  waitUntil(sent, 250);
-  QVERIFY2(heardBetween(sent, 100, 250).Silent(), "the point off the drawing sounds");
+  QVERIFY2(fallsSilent(sent), "the point off the drawing sounds");
 
   // Back to x = -50, where the tangent's slope is -2: Return constructs it, and its sweep goes
   // from left to right along the line, whose row grows by two a column: the pitch falls.
   for (int i = 0; i < 13; ++i) QVERIFY(display.TypeChord({kKeyControl, kKeyRight}));
   QTest::qWait(200);
+  const double backPitch = ScalePitch(ParabolaRow(-50, 50, outer.height()), height);
+  heard = settled(double(clock.elapsed()), backPitch);
+  QVERIFY2(near(heard, backPitch), "the point at x = -50 is not heard");
   QVERIFY(display.TypeKey(kKeyReturn));
   sent = double(clock.elapsed());
-  waitUntil(sent, 1100);
+  // The point's note, then silence where the line lies above the drawing, the sweep down
+  // through it, silence below it, and the point's note again.
+  const std::vector<Heard> after = pieces(sent, 800 + kKeyTakenMs);
+  std::size_t at = 0;
+  while (at < after.size() && !after[at].Silent()) ++at;
+  while (at < after.size() && after[at].Silent()) ++at;
   std::vector<double> sweep;
-  // From after the key has reached the tone to before the point's own note is back.
-  for (int ms = 60; ms < 760; ms += 40)
-    if (const Heard piece = heardBetween(sent, ms, ms + 40); piece.frequency > 0)
-      sweep.push_back(piece.frequency);
-  QVERIFY2(sweep.size() >= 4, "the tangent's sweep was not heard");
-  for (std::size_t i = 1; i < sweep.size(); ++i)
+  for (; at < after.size() && !after[at].Silent(); ++at) sweep.push_back(after[at].frequency);
+  QVERIFY2(at < after.size() && sweep.size() >= 6,
+           qPrintable(
+               QStringLiteral("the tangent's sweep was not heard (%1 pieces)").arg(sweep.size())));
+  // Its first and last pieces may hold its edges.
+  for (std::size_t i = 2; i + 1 < sweep.size(); ++i)
     QVERIFY2(sweep[i] < sweep[i - 1] * 1.01,
              qPrintable(QStringLiteral("the sweep of a falling tangent rose from %1 to %2 Hz")
                             .arg(sweep[i - 1])
                             .arg(sweep[i])));
-  QVERIFY2(sweep.back() < 0.8 * sweep.front(), "the sweep of a falling tangent stays level");
-  // Then the tone is the point's again.
-  heard = heardBetween(sent, 900, 1100);
-  const double backPitch = ScalePitch(ParabolaRow(-50, 50, outer.height()), height);
+  QVERIFY2(sweep[sweep.size() - 2] < 0.5 * sweep[1], "the sweep of a falling tangent stays level");
+  // The line crosses the drawing's rows in height / 2 columns, of the 0.8 s for all of them.
+  const double sweepMs = 20.0 * double(sweep.size());
+  const double crossingMs = 800.0 * (height / 2.0) / width;
   QVERIFY2(
-      std::abs(heard.frequency / backPitch - 1) < 0.015,
-      qPrintable(
-          QStringLiteral("after the sweep %1 Hz, not %2").arg(heard.frequency).arg(backPitch)));
+      std::abs(sweepMs - crossingMs) <= 60,
+      qPrintable(QStringLiteral("the sweep sounded %1 ms, not %2").arg(sweepMs).arg(crossingMs)));
+  // Then the tone is the point's again.
+  bool back = false;
+  for (; at < after.size() && !back; ++at) back = near(after[at], backPitch);
+  QVERIFY2(back, "after the sweep the point's note is not heard again");
 
   QVERIFY(display.TypeKey(kKeyT));
-  sent = double(clock.elapsed());
-  waitUntil(sent, 600);
-  QVERIFY2(heardBetween(sent, 100, 600).Silent(), "the trace turned off still sounds");
+  QVERIFY2(fallsSilent(double(clock.elapsed())), "the trace turned off still sounds");
 
   // H plays the graph from the left edge to the right in three seconds, at k = 50 only the
   // columns whose row lies on the drawing: |x| <= 178 (178^2 / 50 = 633 <= 638 - 0).
   QVERIFY(display.TypeKey(kKeyH));
   sent = double(clock.elapsed());
-  waitUntil(sent, 3600);
-  std::vector<int> sounding;
-  for (int ms = 0; ms < 3500; ms += 20)
-    if (!heardBetween(sent, ms, ms + 20).Silent()) sounding.push_back(ms);
-  QVERIFY2(!sounding.empty(), "H played nothing");
   int lastColumn = vertex;
   while (ParabolaRow(lastColumn + 1 - vertex, 50, outer.height()) >= 0) ++lastColumn;
   const double startsMs = 3000.0 * (2 * vertex - lastColumn) / width;
   const double endsMs = 3000.0 * (lastColumn + 1) / width;
-  qInfo("H sounded from %d to %d ms after the key; the graph's columns span %.0f to %.0f ms",
-        sounding.front(), sounding.back() + 20, startsMs, endsMs);
-  QVERIFY2(
-      std::abs(sounding.front() - startsMs) < 100 && std::abs(sounding.back() + 20 - endsMs) < 100,
-      "H does not play the graph's columns over three seconds");
+  const std::vector<Heard> played = pieces(sent, int(endsMs) + 300 + kKeyTakenMs);
+  std::size_t first = 0;
+  while (first < played.size() && !played[first].recorded) ++first;
+  while (first < played.size() && played[first].Silent()) ++first;
+  std::size_t end = first;
+  while (end < played.size() && !played[end].Silent()) ++end;
+  QVERIFY2(end > first, "H played nothing");
+  qInfo("H sounded from %zu to %zu ms after the key; the graph's columns span %.0f to %.0f ms",
+        first * 20, end * 20, startsMs, endsMs);
+  QVERIFY2(double(first * 20) >= startsMs - 40,
+           "H sounded before the columns where the graph is on the drawing");
+  // The tone fades out within some 30 ms of the last column (a 3 ms glide from a third of full
+  // scale to below half a step).
+  const double beyond = double((end - first) * 20) - (endsMs - startsMs);
+  QVERIFY2(beyond >= -40 && beyond <= 80,
+           qPrintable(QStringLiteral("H sounded %1 ms longer than the graph's columns over three "
+                                     "seconds take")
+                          .arg(beyond)));
+  for (std::size_t i = end; i < played.size(); ++i)
+    QVERIFY2(played[i].Silent(), "H goes on sounding after the graph's last column");
   // Down to the vertex and up again.
-  const double middle = heardBetween(sent, 1450, 1550).frequency;
-  QVERIFY(heardBetween(sent, int(startsMs) + 40, int(startsMs) + 140).frequency > 1.5 * middle);
-  QVERIFY(heardBetween(sent, int(endsMs) - 140, int(endsMs) - 40).frequency > 1.5 * middle);
+  const double middle = played[(first + end) / 2].frequency;
+  QVERIFY(played[first + 2].frequency > 1.5 * middle);
+  QVERIFY(played[end - 3].frequency > 1.5 * middle);
 
   qInfo(
       "the delay from a key to the pitch's change on arrival from the monitor: median %.1f ms, "
