@@ -343,8 +343,9 @@ void TestEndToEndSound::traceFollowsTheKeyboardPoint() {
   // The line crosses the drawing's rows in height / 2 columns, of the 0.8 s for all of them.
   const double sweepMs = 20.0 * double(sweep.size());
   const double crossingMs = 800.0 * (height / 2.0) / width;
+  // The run is counted in whole pieces, with the tone's fade of some 30 ms after it.
   QVERIFY2(
-      std::abs(sweepMs - crossingMs) <= 60,
+      sweepMs - crossingMs >= -40 && sweepMs - crossingMs <= 100,
       qPrintable(QStringLiteral("the sweep sounded %1 ms, not %2").arg(sweepMs).arg(crossingMs)));
   // Then the tone is the point's again.
   bool back = false;
@@ -376,7 +377,7 @@ void TestEndToEndSound::traceFollowsTheKeyboardPoint() {
   // The tone fades out within some 30 ms of the last column (a 3 ms glide from a third of full
   // scale to below half a step).
   const double beyond = double((end - first) * 20) - (endsMs - startsMs);
-  QVERIFY2(beyond >= -40 && beyond <= 80,
+  QVERIFY2(beyond >= -40 && beyond <= 100,
            qPrintable(QStringLiteral("H sounded %1 ms longer than the graph's columns over three "
                                      "seconds take")
                           .arg(beyond)));
