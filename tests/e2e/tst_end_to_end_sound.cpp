@@ -43,7 +43,6 @@ constexpr std::uint32_t kKeyT = 0x74;
 constexpr std::uint32_t kKeyH = 0x68;
 constexpr std::uint32_t kKeyLeft = 0xff51;
 constexpr std::uint32_t kKeyRight = 0xff53;
-constexpr std::uint32_t kKeyEnd = 0xff57;
 constexpr std::uint32_t kKeyReturn = 0xff0d;
 constexpr std::uint32_t kKeyControl = 0xffe3;
 
@@ -69,6 +68,11 @@ int ParabolaRow(int x, int k, int outerHeight) {
   return outerHeight - 100 - x * x / k;
 }
 
+// One channel's sample of a frame of the interleaved recording.
+double SampleOf(const std::vector<std::int16_t>& samples, std::int64_t frame, int channel) {
+  return samples[static_cast<std::size_t>(2 * frame + channel)];
+}
+
 // What one stretch of the recording sounds like; nothing at all where the recording has not
 // reached.
 struct Heard {
@@ -86,15 +90,15 @@ Heard Listen(const std::vector<std::int16_t>& samples, std::int64_t from, std::i
   heard.recorded = true;
   double sums[2] = {0, 0};
   for (std::int64_t f = from; f < to; ++f)
-    for (int c : {0, 1}) sums[c] += double(samples[2 * f + c]) * samples[2 * f + c];
+    for (int c : {0, 1}) sums[c] += SampleOf(samples, f, c) * SampleOf(samples, f, c);
   heard.left = std::sqrt(sums[0] / double(to - from));
   heard.right = std::sqrt(sums[1] / double(to - from));
   const int channel = heard.right > heard.left ? 1 : 0;
   double first = -1, last = -1;
   int crossings = 0;
   for (std::int64_t f = from + 1; f < to; ++f) {
-    const double a = samples[2 * (f - 1) + channel];
-    const double b = samples[2 * f + channel];
+    const double a = SampleOf(samples, f - 1, channel);
+    const double b = SampleOf(samples, f, channel);
     if (a < 0 && b >= 0) {
       const double at = double(f - 1) + (-a) / (b - a);
       if (first < 0) first = at;
@@ -113,9 +117,10 @@ std::int64_t ChangeFrame(const std::vector<std::int16_t>& samples, std::int64_t 
   const std::int64_t frames = std::int64_t(samples.size() / 2);
   double previous = -1;
   for (std::int64_t f = from + 1; f < frames; ++f) {
-    const int channel = std::abs(samples[2 * f + 1]) > std::abs(samples[2 * f]) ? 1 : 0;
-    const double a = samples[2 * (f - 1) + channel];
-    const double b = samples[2 * f + channel];
+    const int channel =
+        std::abs(SampleOf(samples, f, 1)) > std::abs(SampleOf(samples, f, 0)) ? 1 : 0;
+    const double a = SampleOf(samples, f - 1, channel);
+    const double b = SampleOf(samples, f, channel);
     if (!(a < 0 && b >= 0)) continue;
     const double at = double(f - 1) + (-a) / (b - a);
     if (previous >= 0) {
