@@ -217,15 +217,18 @@ void TestEndToEndSound::traceFollowsTheKeyboardPoint() {
   const auto near = [](const Heard& heard, double pitch) {
     return std::abs(heard.frequency / pitch - 1) <= 0.015;
   };
-  // What is heard once the key sent at `since` has brought `pitch`, or the last stretch heard
-  // when it has not by kKeyTakenMs: a loaded machine may keep the program from taking a key for
-  // a while, which is no fault of the sound.
-  const auto settled = [&](double since, double pitch) {
+  // What is heard once the key sent at `since` has brought `pitch` (nearer to it than to the
+  // pitch before the key, `previous`, where there was one), or the last stretch heard when it has
+  // not by kKeyTakenMs: a loaded machine may keep the program from taking a key for a while,
+  // which is no fault of the sound.
+  const auto settled = [&](double since, double pitch, double previous) {
     Heard heard;
     for (int ms = 220; ms <= kKeyTakenMs; ms += 50) {
       waitUntil(since, ms);
       heard = heardBetween(since, ms - 140, ms);
-      if (near(heard, pitch)) break;
+      if (near(heard, pitch) && (previous <= 0 || std::abs(heard.frequency - pitch) <
+                                                      std::abs(heard.frequency - previous)))
+        break;
     }
     return heard;
   };
@@ -258,7 +261,7 @@ void TestEndToEndSound::traceFollowsTheKeyboardPoint() {
   QVERIFY(display.TypeKey(kKeyT));
   sent = double(clock.elapsed());
   const double vertexPitch = ScalePitch(ParabolaRow(0, 50, outer.height()), height);
-  Heard heard = settled(sent, vertexPitch);
+  Heard heard = settled(sent, vertexPitch, 0);
   QVERIFY2(
       near(heard, vertexPitch),
       qPrintable(
@@ -279,8 +282,10 @@ void TestEndToEndSound::traceFollowsTheKeyboardPoint() {
     if (!display.TypeChord({kKeyControl, columns > 0 ? kKeyRight : kKeyLeft}))
       return QStringLiteral("the key cannot be typed");
     const double wanted = ScalePitch(ParabolaRow(x, 50, outer.height()), height);
-    heard = settled(sent, wanted);
-    if (!near(heard, wanted))
+    const double previous = ScalePitch(ParabolaRow(x - columns, 50, outer.height()), height);
+    heard = settled(sent, wanted, previous);
+    if (!near(heard, wanted) ||
+        std::abs(heard.frequency - wanted) >= std::abs(heard.frequency - previous))
       return QStringLiteral("at x = %1 %2 Hz, not %3 Hz").arg(x).arg(heard.frequency).arg(wanted);
     const std::int64_t change =
         ChangeFrame(recording->Samples(), recording->FrameAt(qint64(sent) - 20), before, wanted);
@@ -323,7 +328,7 @@ void TestEndToEndSound::traceFollowsTheKeyboardPoint() {
   for (int i = 0; i < 13; ++i) QVERIFY(display.TypeChord({kKeyControl, kKeyRight}));
   QTest::qWait(200);
   const double backPitch = ScalePitch(ParabolaRow(-50, 50, outer.height()), height);
-  heard = settled(double(clock.elapsed()), backPitch);
+  heard = settled(double(clock.elapsed()), backPitch, 0);
   QVERIFY2(near(heard, backPitch), "the point at x = -50 is not heard");
   QVERIFY(display.TypeKey(kKeyReturn));
   sent = double(clock.elapsed());
