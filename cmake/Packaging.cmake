@@ -33,10 +33,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's X11 platform plugin, the look-alike fonts of the window and Qt's Russian strings; the
-# libraries themselves are found by dpkg-shlibdeps.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wine, fonts-comic-neue, qt6-translations-l10n")
-# The Cyrillic letters of the credit line; without them it takes the default font's.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-fantasque-sans")
+# libraries themselves (Qt Multimedia with the PulseAudio client library, which the audio trace
+# plays through) are found by dpkg-shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wine, fonts-comic-neue, qt6-translations-l10n, libqt6multimedia6, libpulse0")
+# The Cyrillic letters of the credit line, without which it takes the default font's; the sound
+# server is the desktop's own (PulseAudio or PipeWire's).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-fantasque-sans, pulseaudio | pipewire-pulse")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

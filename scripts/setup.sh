@@ -45,6 +45,7 @@ build=(
   fonts-fantasque-sans             # the credit line's informal letters in Cyrillic
   xvfb xauth                       # xvfb-run, for a window without a display
   x11-xkb-utils xkb-data           # the virtual screen's keyboard map
+  qt6-multimedia-dev               # Qt Multimedia: the audio trace's sound output
 )
 
 # What the tests, the benchmarks and the checks of the package add.
@@ -56,6 +57,7 @@ tests=(
   dbus dbus-daemon at-spi2-core    # the buses on which tests read the window as a reader does
   python3-pyatspi xdotool x11-utils  # the AT-SPI client of tests/atspi and its helpers
   orca                             # the screen reader whose speech tests/atspi/tst_orca.py checks
+  pulseaudio pulseaudio-utils      # the sound server and parec of the audio trace's test
   desktop-file-utils appstream lintian  # checks of the package and its data files
   poppler-utils                    # pdftoppm and pdftotext read the printed PDF back
   qt6-gtk-platformtheme            # GTK's dark theme in the end-to-end test

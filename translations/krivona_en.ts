@@ -175,6 +175,30 @@
         <source>График функции «%1», %2. Точка клавиатуры: %3. %4 Координаты в пикселях от начала координат.</source>
         <translation>The graph of the function “%1”, %2. Keyboard point: %3. %4 Coordinates in pixels from the origin.</translation>
     </message>
+    <message>
+        <source>Звуковой след включён: T выключает его, H проигрывает весь график.</source>
+        <translation>The audio trace is on: T turns it off, H plays the whole graph.</translation>
+    </message>
+    <message>
+        <source>Звуковой след выключен: T включает его, H проигрывает весь график.</source>
+        <translation>The audio trace is off: T turns it on, H plays the whole graph.</translation>
+    </message>
+    <message>
+        <source>Звуковой след</source>
+        <translation>Audio trace</translation>
+    </message>
+    <message>
+        <source>Включить или выключить звуковой след графика</source>
+        <translation>Turn the graph&apos;s audio trace on or off</translation>
+    </message>
+    <message>
+        <source>Прослушать график</source>
+        <translation>Hear the graph</translation>
+    </message>
+    <message>
+        <source>Проиграть весь график слева направо за три секунды</source>
+        <translation>Play the whole graph from left to right in three seconds</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -291,6 +315,21 @@
     <message>
         <source>Медленнее: точка касания движется медленнее</source>
         <translation>Slower: the point of tangency moves slower</translation>
+    </message>
+</context>
+<context>
+    <name>krivona::AudioTrace</name>
+    <message>
+        <source>Звуковой след включён</source>
+        <translation>Audio trace on</translation>
+    </message>
+    <message>
+        <source>Звуковой след выключен</source>
+        <translation>Audio trace off</translation>
+    </message>
+    <message>
+        <source>Звук не может быть воспроизведён</source>
+        <translation>No sound can be played</translation>
     </message>
 </context>
 <context>

@@ -411,6 +411,14 @@ def toggles(s, node, action):
                    f"{action} to make {node.name!r} {'checked' if expected else 'unchecked'}")
 
 
+def toggles_trace(s, node, action):
+    # Twice, so that the trace is off again; without a sound server it is silent either way.
+    for state in ("включён", "выключен"):
+        s.act(node, action)
+        s.wait_for(lambda: f"Звуковой след {state}" in s.description(node),
+                   f"{action} to say in the description that the trace is {state}")
+
+
 def opens_list(s, node, action):
     items = next(child for child in node if child is not None and child.getRoleName() == "list")
     s.act(node, action)
@@ -432,7 +440,8 @@ ACTIONS = {
     ("label", "Абсцисса точки касания"): {"Increase": stays, "Decrease": stays},
     ("label", "Скорость"): {"Increase": stays, "Decrease": stays},
     ("image", "Чертёж"): {"Increase": steps_value(1), "Decrease": steps_value(1),
-                          "SetFocus": takes_focus},
+                          "SetFocus": takes_focus, "ToggleAudioTrace": toggles_trace,
+                          "HearGraph": stays},
 }
 COVERED = {("push button", "Press"), ("list item", "Toggle"), ("image", "Press"),
            ("image", "ShowMenu")}

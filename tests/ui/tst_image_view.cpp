@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Krivona developers
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPalette>
 #include <QTest>
@@ -68,6 +69,8 @@ class ImageViewTest : public QObject {
     connect(view_, &ImageView::MouseUp, this, [this](Qt::MouseButton b, int x, int y) {
       log_ << Release(b, {x, y});
     });
+    connect(view_, &ImageView::TraceKey, this, [this] { log_ << QStringLiteral("trace"); });
+    connect(view_, &ImageView::HearKey, this, [this] { log_ << QStringLiteral("hear"); });
   }
 
  private slots:
@@ -254,6 +257,41 @@ class ImageViewTest : public QObject {
     const QStringList expected{Press(button, point), Release(button, point), Press(button, point),
                                Release(button, point)};
     QCOMPARE(clicks, expected);
+  }
+
+  // The audio trace's letters, alone or with Shift, in the Latin and the Russian layout; with
+  // Ctrl or Alt, or repeated by a held key, they do nothing.
+  void traceLetters_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("repeated");
+    QTest::addColumn<QStringList>("said");
+    const QStringList trace{QStringLiteral("trace")};
+    const QStringList hear{QStringLiteral("hear")};
+    QTest::newRow("T") << int(Qt::Key_T) << Qt::KeyboardModifiers() << false << trace;
+    QTest::newRow("Shift+T") << int(Qt::Key_T) << Qt::KeyboardModifiers(Qt::ShiftModifier) << false
+                             << trace;
+    QTest::newRow("H") << int(Qt::Key_H) << Qt::KeyboardModifiers() << false << hear;
+    QTest::newRow("Е, the Russian layout's T")
+        << 0x0415 << Qt::KeyboardModifiers() << false << trace;
+    QTest::newRow("Р, the Russian layout's H")
+        << 0x0420 << Qt::KeyboardModifiers() << false << hear;
+    QTest::newRow("Ctrl+T") << int(Qt::Key_T) << Qt::KeyboardModifiers(Qt::ControlModifier) << false
+                            << QStringList();
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << Qt::KeyboardModifiers(Qt::AltModifier) << false
+                           << QStringList();
+    QTest::newRow("T held: its repeats")
+        << int(Qt::Key_T) << Qt::KeyboardModifiers() << true << QStringList();
+  }
+
+  void traceLetters() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, repeated);
+    QFETCH(QStringList, said);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), repeated);
+    QCoreApplication::sendEvent(view_, &press);
+    QCOMPARE(log_, said);
   }
 
  private:

@@ -25,6 +25,7 @@
 #include "controls/spin_button.h"
 #include "kinds.h"
 #include "motion.h"
+#include "sound/audio_trace.h"
 #include "tangent_rows.h"
 #include "window/form1.h"
 
@@ -81,6 +82,11 @@ const char* const kSlowerDescription =
     QT_TRANSLATE_NOOP("Accessibility", "Уменьшить скорость движения точки касания");
 // The function list's drop-down, whose items a reader selects.
 const char* const kListName = QT_TRANSLATE_NOOP("Accessibility", "Функции");
+// What the audio trace does now, and its keys.
+const char* const kTraceOn = QT_TRANSLATE_NOOP(
+    "Accessibility", "Звуковой след включён: T выключает его, H проигрывает весь график.");
+const char* const kTraceOff = QT_TRANSLATE_NOOP(
+    "Accessibility", "Звуковой след выключен: T включает его, H проигрывает весь график.");
 
 // A text of the table in the window's language.
 QString Text(const char* source) {
@@ -95,9 +101,11 @@ TForm1* FormOf(const QObject* object) {
 QString DrawingDescription(const TForm1& form) {
   const auto kind = form.Kind();
   if (!kind) return {};
-  const ImageView& image = *form.Parts().drawing;
-  return DrawingText(*kind, form.Params(), image.KeyboardColumn(), image.DeviceHeight(),
-                     form.State().HasTangent, form.State().LastX0);
+  const TForm1::Components c = form.Parts();
+  const QString trace = Text(c.trace && c.trace->On() ? kTraceOn : kTraceOff);
+  return DrawingText(*kind, form.Params(), c.drawing->KeyboardColumn(), c.drawing->DeviceHeight(),
+                     form.State().HasTangent, form.State().LastX0) +
+         QLatin1Char(' ') + trace;
 }
 
 Coord OriginColumn(const TForm1& form) {
@@ -182,6 +190,8 @@ void NotifyChanges(TForm1& form, const TForm1::Components& c) {
   QObject::connect(image, &ImageView::KeyboardPointMoved, image, drawing);
   QObject::connect(image, &ImageView::MouseDown, image, drawing);
   QObject::connect(c.kinds, &QComboBox::currentIndexChanged, image, drawing);
+  // The description says whether the audio trace is on.
+  QObject::connect(c.trace, &AudioTrace::Announce, image, drawing);
   // The pause button goes down whenever the motion stops.
   QObject::connect(c.pause, &QAbstractButton::toggled, image, [drawing](bool down) {
     if (down) drawing();
@@ -203,6 +213,8 @@ void NotifyChanges(TForm1& form, const TForm1::Components& c) {
 void AnnounceChanges(TForm1& form, const TForm1::Components& c, Announcer& announcer) {
   ImageView* image = c.drawing;
   Announcer* say = &announcer;
+  // The audio trace's news: on, off, or that no sound can be played.
+  QObject::connect(c.trace, &AudioTrace::Announce, say, &Announcer::Say);
   QObject::connect(image, &ImageView::KeyboardPointMoved, say, [&form, image, say] {
     if (const auto kind = form.Kind())
       say->Say(

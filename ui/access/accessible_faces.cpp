@@ -14,6 +14,24 @@
 
 namespace krivona {
 
+namespace {
+
+// The drawing's actions of the audio trace, named as Qt names its own, and their texts.
+const QString kToggleTraceAction = QStringLiteral("ToggleAudioTrace");
+const QString kHearGraphAction = QStringLiteral("HearGraph");
+const char* const kToggleTraceName = QT_TRANSLATE_NOOP("Accessibility", "Звуковой след");
+const char* const kToggleTraceDescription =
+    QT_TRANSLATE_NOOP("Accessibility", "Включить или выключить звуковой след графика");
+const char* const kHearGraphName = QT_TRANSLATE_NOOP("Accessibility", "Прослушать график");
+const char* const kHearGraphDescription =
+    QT_TRANSLATE_NOOP("Accessibility", "Проиграть весь график слева направо за три секунды");
+
+QString Translated(const char* source) {
+  return QCoreApplication::translate("Accessibility", source);
+}
+
+}  // namespace
+
 WindowAccessible::WindowAccessible(QWidget* window)
     : QAccessibleWidget(window, QAccessible::Window) {}
 
@@ -154,7 +172,7 @@ void* DrawingAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QStringList DrawingAccessible::actionNames() const {
-  return {pressAction(), showMenuAction(), setFocusAction()};
+  return {pressAction(), showMenuAction(), setFocusAction(), kToggleTraceAction, kHearGraphAction};
 }
 
 void DrawingAccessible::doAction(const QString& action) {
@@ -162,6 +180,10 @@ void DrawingAccessible::doAction(const QString& action) {
     Image()->ClickKeyboardPoint(Qt::LeftButton);
   } else if (action == showMenuAction()) {
     Image()->ClickKeyboardPoint(Qt::RightButton);
+  } else if (action == kToggleTraceAction) {
+    emit Image()->TraceKey();
+  } else if (action == kHearGraphAction) {
+    emit Image()->HearKey();
   } else {
     QAccessibleWidget::doAction(action);
   }
@@ -170,7 +192,21 @@ void DrawingAccessible::doAction(const QString& action) {
 QStringList DrawingAccessible::keyBindingsForAction(const QString& action) const {
   if (action == pressAction()) return {QStringLiteral("Return")};
   if (action == showMenuAction()) return {QStringLiteral("Shift+F10")};
+  if (action == kToggleTraceAction) return {QStringLiteral("T")};
+  if (action == kHearGraphAction) return {QStringLiteral("H")};
   return QAccessibleWidget::keyBindingsForAction(action);
+}
+
+QString DrawingAccessible::localizedActionName(const QString& action) const {
+  if (action == kToggleTraceAction) return Translated(kToggleTraceName);
+  if (action == kHearGraphAction) return Translated(kHearGraphName);
+  return QAccessibleWidget::localizedActionName(action);
+}
+
+QString DrawingAccessible::localizedActionDescription(const QString& action) const {
+  if (action == kToggleTraceAction) return Translated(kToggleTraceDescription);
+  if (action == kHearGraphAction) return Translated(kHearGraphDescription);
+  return QAccessibleWidget::localizedActionDescription(action);
 }
 
 QVariant DrawingAccessible::currentValue() const {

@@ -89,7 +89,7 @@ class SpeedSpinAccessible : public QAccessibleWidget, public QAccessibleValueInt
 
 // The drawing: a graphic whose description says what it shows, whose value is the keyboard
 // point's abscissa (set, it moves the point there), and whose actions are the left click and
-// the right click at the keyboard point.
+// the right click at the keyboard point, and the audio trace's keys T and H.
 class DrawingAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
   // `describe` gives the description at the moment it is asked for, `originColumn` the column
@@ -101,6 +101,8 @@ class DrawingAccessible : public QAccessibleWidget, public QAccessibleValueInter
   QStringList actionNames() const override;
   void doAction(const QString& action) override;
   QStringList keyBindingsForAction(const QString& action) const override;
+  QString localizedActionName(const QString& action) const override;
+  QString localizedActionDescription(const QString& action) const override;
   QVariant currentValue() const override;
   void setCurrentValue(const QVariant& value) override;
   QVariant maximumValue() const override;

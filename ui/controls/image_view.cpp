@@ -14,6 +14,17 @@
 
 namespace krivona {
 
+namespace {
+
+// The letters that the keys of T and H give in the Russian layout, Е and Р.
+constexpr int kRussianKeyT = 0x0415;
+constexpr int kRussianKeyH = 0x0420;
+// The letter keys act alone or with Shift; with these they are left to others.
+constexpr Qt::KeyboardModifiers kCommandModifiers =
+    Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+}  // namespace
+
 ImageView::ImageView(QWidget* parent, LayerCopies copies)
     : QWidget(parent), drawing_(copies, this) {
   // Hovering shows guide lines, so moves without a button must arrive too.
@@ -198,6 +209,14 @@ void ImageView::keyPressEvent(QKeyEvent* event) {
       return;
     case Qt::Key_Minus:
       emit SlowerKey();
+      return;
+    case Qt::Key_T:
+    case kRussianKeyT:
+      if (!event->isAutoRepeat() && !(event->modifiers() & kCommandModifiers)) emit TraceKey();
+      return;
+    case Qt::Key_H:
+    case kRussianKeyH:
+      if (!event->isAutoRepeat() && !(event->modifiers() & kCommandModifiers)) emit HearKey();
       return;
     default:
       break;

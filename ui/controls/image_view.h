@@ -31,7 +31,9 @@ namespace krivona {
 // it one column, with Ctrl ten, Home and End to the first and the last column, each as a pointer
 // move there; Return and Enter click the left button there, Space presses it while the key is
 // down (so Space with the arrows drags); Shift+F10 and the Menu key click the right button.
-// Escape, Plus (or "=", its key on the main keyboard) and Minus only say that they were pressed.
+// Escape, Plus (or "=", its key on the main keyboard) and Minus only say that they were pressed,
+// and so do T (the audio trace on and off) and H (hear the whole graph), also on the same keys
+// of the Russian layout.
 class ImageView : public QWidget, private DamageSink {
   Q_OBJECT
 
@@ -78,6 +80,8 @@ class ImageView : public QWidget, private DamageSink {
   void PauseKey();
   void FasterKey();
   void SlowerKey();
+  void TraceKey();
+  void HearKey();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -26,6 +26,7 @@
 #include "device_pixels.h"
 #include "frame_sizing.h"
 #include "kinds.h"
+#include "sound/audio_trace.h"
 #include "window/credit_colours.h"
 #include "window/drawing_export.h"
 #include "window/drawing_print.h"
@@ -241,6 +242,9 @@ void TForm1::ConnectHandlers() {
   // The keyboard point rests on the last tangent, also one that the motion drew.
   Image1->SetRestingColumn([this] { return LastTangentColumn(); });
   connect(Timer1, &Timer::OnTimer, Image1, &ImageView::Rest);
+  // The audio trace hears the keyboard point where it rests after each step of the motion.
+  Trace1 = new AudioTrace(*this, *Image1);
+  connect(Timer1, &Timer::OnTimer, Trace1, &AudioTrace::FollowKeyboardPoint);
 }
 
 // Never from the frame that Qt cached at the last move: that one may come from a half-built

@@ -25,6 +25,7 @@ class QSlider;
 
 namespace krivona {
 
+class AudioTrace;
 class FrameSizing;
 class ImageView;
 class SpeedButton;
@@ -94,10 +95,11 @@ class TForm1 : public QWidget {
     SpinButton* speedArrows = nullptr;
     QCheckBox* singleTangent = nullptr;
     ImageView* drawing = nullptr;
+    AudioTrace* trace = nullptr;
   };
   Components Parts() const {
     return {Panel1,       Panel2,       TrackBar1,    TrackBar2,   ComboBox1, Label1, Label3,
-            SpeedButton1, SpeedButton2, SpeedButton3, SpinButton1, CheckBox2, Image1};
+            SpeedButton1, SpeedButton2, SpeedButton3, SpinButton1, CheckBox2, Image1, Trace1};
   }
 
   // For checks from outside: the sizes of the Background and Snapshot layers, empty while absent.
@@ -159,6 +161,8 @@ class TForm1 : public QWidget {
 
   // Components, in the order they are created.
   ImageView* Image1 = nullptr;
+  // The audio trace of the drawing, off at start.
+  AudioTrace* Trace1 = nullptr;
   Timer* Timer1 = nullptr;
   QLabel* Label4 = nullptr;
   QFrame* Panel1 = nullptr;
