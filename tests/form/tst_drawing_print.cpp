@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "form_fixture.h"
@@ -89,6 +90,9 @@ class DrawingPrintTest : public QObject {
     QTest::addColumn<QString>("caption");
     QTest::newRow("parabola") << "Парабола" << 50 << -1 << 0
                               << "Парабола, масштаб 50, последняя точка касания x = 0";
+    // x0 = INT_MIN stands for no tangent yet.
+    QTest::newRow("before the first tangent")
+        << "Парабола" << 50 << -1 << std::numeric_limits<int>::min() << "Парабола, масштаб 50";
     QTest::newRow("sine") << "Синус" << 500 << 25 << -312
                           << "Синус, масштаб 500, период 25, последняя точка касания x = -312";
   }
@@ -99,7 +103,8 @@ class DrawingPrintTest : public QObject {
     QFETCH(int, x0);
     QFETCH(QString, caption);
     QCOMPARE(
-        DrawingCaption({function, scale, period < 0 ? std::nullopt : std::optional(period), x0}),
+        DrawingCaption({function, scale, period < 0 ? std::nullopt : std::optional(period),
+                        x0 == std::numeric_limits<int>::min() ? std::nullopt : std::optional(x0)}),
         caption);
   }
 

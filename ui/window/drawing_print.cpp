@@ -25,7 +25,9 @@ constexpr qreal kGapPoints = 6;
 QString DrawingCaption(const DrawingFacts& facts) {
   QString caption = DrawingPrint::tr("%1, масштаб %2").arg(facts.function).arg(facts.scale);
   if (facts.period) caption += DrawingPrint::tr(", период %1").arg(*facts.period);
-  return caption + DrawingPrint::tr(", последняя точка касания x = %1").arg(facts.lastX0);
+  if (facts.lastX0)
+    caption += DrawingPrint::tr(", последняя точка касания x = %1").arg(*facts.lastX0);
+  return caption;
 }
 
 bool PrintDrawing(QPrinter& printer, const QImage& drawing, const QString& caption) {

@@ -23,11 +23,11 @@ struct DrawingFacts {
   QString function;
   int scale = 0;
   std::optional<int> period;
-  Coord lastX0 = 0;
+  std::optional<Coord> lastX0;  // absent before the first tangent
 };
 
 // The caption line, in the window's language ("Синус, масштаб 50, период 100, последняя точка
-// касания x = 12").
+// касания x = 12"); before the first tangent it names none.
 QString DrawingCaption(const DrawingFacts& facts);
 
 // Paints the drawing on the printer's page, scaled to fit under the caption line with its

@@ -128,7 +128,8 @@ TForm1::TForm1(QWidget* parent, LayerCopies copies, CoalescedCall::Mode rebuilds
   new DrawingPrint(
       *this, [exporter] { return exporter->ShownDrawing(); },
       [this, period] {
-        return DrawingFacts{ComboBox1->currentText(), TrackBar1->value(), period(), state_.LastX0};
+        return DrawingFacts{ComboBox1->currentText(), TrackBar1->value(), period(),
+                            state_.HasTangent ? std::optional(state_.LastX0) : std::nullopt};
       },
       fileName);
   new WindowShortcuts(*this);
