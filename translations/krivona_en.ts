@@ -352,13 +352,6 @@
     </message>
 </context>
 <context>
-    <name>krivona::ImageFile</name>
-    <message>
-        <source>файлы «.%1» не пишутся; дайте файлу имя на «.png» (или «.jpg», «.bmp»)</source>
-        <translation>“.%1” files are not written; give the file a name ending in “.png” (or “.jpg”, “.bmp”)</translation>
-    </message>
-</context>
-<context>
     <name>krivona::DrawingPrint</name>
     <message>
         <source>%1, масштаб %2</source>
@@ -482,6 +475,21 @@
     <message>
         <source>Свободная программа: её можно распространять и изменять на условиях GNU General Public License версии 3 или любой более поздней. Она распространяется без каких-либо гарантий.</source>
         <translation>Free software: you may share and change it under the GNU General Public License, version 3 or any later version. It comes with no warranty.</translation>
+    </message>
+    <message>
+        <source>включает и выключает звуковой след графика</source>
+        <translation>turns the audio trace of the graph on and off</translation>
+    </message>
+    <message>
+        <source>проигрывает весь график слева направо за три секунды</source>
+        <translation>plays the whole graph from left to right in three seconds</translation>
+    </message>
+</context>
+<context>
+    <name>krivona::ImageFile</name>
+    <message>
+        <source>файлы «.%1» не пишутся; дайте файлу имя на «.png» (или «.jpg», «.bmp»)</source>
+        <translation>“.%1” files are not written; give the file a name ending in “.png” (or “.jpg”, “.bmp”)</translation>
     </message>
 </context>
 <context>

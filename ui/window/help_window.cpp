@@ -63,8 +63,11 @@ QList<KeyHelp> DrawingKeys() {
       {{QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)},
        HelpWindow::tr("правая кнопка: точка касания движется от последней касательной")},
       {{QKeySequence(Qt::Key_Escape)}, HelpWindow::tr("останавливает движение, как кнопка паузы")},
-      {{QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Minus)},
+      {{QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal), QKeySequence(Qt::Key_Minus)},
        HelpWindow::tr("скорость движения больше или меньше")},
+      {{QKeySequence(Qt::Key_T)}, HelpWindow::tr("включает и выключает звуковой след графика")},
+      {{QKeySequence(Qt::Key_H)},
+       HelpWindow::tr("проигрывает весь график слева направо за три секунды")},
   };
 }
 
