@@ -68,14 +68,16 @@ class WindowHelpTest : public QObject {
                                             "Ctrl+P",    "Ctrl+Q",        "Tab, Shift+Tab",
                                             "Пробел",    "Влево, Вправо", "Ctrl+Влево, Ctrl+Вправо",
                                             "Home, End", "Return, Enter", "Shift+F10, Menu",
-                                            "Esc",       "+, -"};
+                                            "Esc",       "+, =, -",       "T",
+                                            "H"};
     QTest::newRow("English") << QStringList{"en-US"} << "Help — Krivona"
                              << "GNU General Public License, version 3"
                              << QStringList{"F1",        "Ctrl+C",        "Ctrl+S",
                                             "Ctrl+P",    "Ctrl+Q",        "Tab, Shift+Tab",
                                             "Space",     "Left, Right",   "Ctrl+Left, Ctrl+Right",
                                             "Home, End", "Return, Enter", "Shift+F10, Menu",
-                                            "Esc",       "+, -"};
+                                            "Esc",       "+, =, -",       "T",
+                                            "H"};
   }
   // F1 opens it with every key of the window and of the drawing, the version and the licence;
   // F1 again brings the same window back; Escape closes it and the main window goes on.
