@@ -106,15 +106,23 @@ class Desktop:
             time.sleep(0.1)
 
     def _start_openbox(self, deadline):
-        self._spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                    stderr=subprocess.DEVNULL)
+        # An openbox that ends before it takes the screen (seen now and then on a crowded
+        # machine) is started again while time is left; its last status goes into the report.
+        manager = self._spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+        ended = []
         while True:
             root = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
                                   capture_output=True, text=True, timeout=10)
             if "window id" in root.stdout:
                 return
             if time.monotonic() > deadline:
-                raise SetupError("openbox did not take the screen")
+                raise SetupError("openbox did not take the screen" +
+                                 (f" (it ended with status {ended} before)" if ended else ""))
+            if manager.poll() is not None:
+                ended.append(manager.returncode)
+                manager = self._spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.DEVNULL)
             time.sleep(0.05)
 
     def close(self):
