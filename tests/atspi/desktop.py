@@ -141,22 +141,28 @@ class Desktop:
             time.sleep(0.1)
 
     def _start_openbox(self, deadline):
-        # Its messages are kept for the report of a start that fails.
+        # An openbox that ends before it takes the screen (seen now and then on a crowded
+        # machine) is started again while time is left; its messages and last status go into the
+        # report of a start that fails.
         log_path = os.path.join(self.runtime, "openbox.log")
         with open(log_path, "wb") as log:
             openbox = self._spawn(["openbox", "--sm-disable"], stdout=log, stderr=log)
-        while True:
-            root = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
-                                  capture_output=True, text=True, timeout=10)
-            if "window id" in root.stdout:
-                return
-            ended = openbox.poll()
-            if ended is not None or time.monotonic() > deadline:
-                with open(log_path, "rb") as log:
-                    said = log.read().decode(errors="replace").strip()[-500:]
-                how = f"ended with status {ended}" if ended is not None else "is still running"
-                raise SetupError(f"openbox did not take the screen; it {how}, and said: {said!r}")
-            time.sleep(0.05)
+            ended = None
+            while True:
+                root = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                      env=self.env, capture_output=True, text=True, timeout=10)
+                if "window id" in root.stdout:
+                    return
+                if time.monotonic() > deadline:
+                    break
+                if openbox.poll() is not None:
+                    ended = openbox.returncode
+                    openbox = self._spawn(["openbox", "--sm-disable"], stdout=log, stderr=log)
+                time.sleep(0.05)
+        with open(log_path, "rb") as log:
+            said = log.read().decode(errors="replace").strip()[-500:]
+        how = f"ended with status {ended}" if ended is not None else "is still running"
+        raise SetupError(f"openbox did not take the screen; it {how}, and said: {said!r}")
 
     def close(self):
         for process in reversed(self.processes):
