@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 
+#include "accessibility_bridge.h"
 #include "command_line.h"
 #include "desktop_identity.h"
 #include "error_reporting_application.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
   const krivona::CommandLine commandLine = krivona::ReadCommandLine(argc, argv);
   if (commandLine.exitStatus) return krivona::Answer(commandLine);
   krivona::RefuseUnusableScaleFactors(commandLine.program);
+  krivona::KeepAccessibilityBridgeOnIfNeeded();
   const krivona::PlatformRequest request = krivona::RequestPlatform(commandLine);
   krivona::PlatformStartWatch platformStart(request);
   // The drawing counts device pixels, so a fractional scale factor must stay what it is.
