@@ -179,15 +179,11 @@ void FrameSizing::CheckX11() {
 void FrameSizing::Correct(const X11Placement& placement) {
   if (!placement.mapped || (windowManager_ && !placement.framed) || awaiting_) return;
   const QRect outer = placement.client.marginsAdded(placement.frame);
-  if (outer == outer_) {
-    // The size to keep from now on.
-    request_ = placement.client;
-    expecting_ = true;
-    return;
-  }
-  if ((expecting_ && placement.client.size() != request_.size()) ||
+  // The start-up placement ends where it is done, or where a size other than the one asked for
+  // came from elsewhere (the user, the window manager): from then on the window is its user's,
+  // and every move, resize or maximise stays as they leave it.
+  if (outer == outer_ || (expecting_ && placement.client.size() != request_.size()) ||
       corrections_ >= kMaxCorrections) {
-    // The user (or the window manager) has resized the window: that size stays.
     tracking_ = false;
     return;
   }

@@ -28,6 +28,9 @@ struct WindowManager {
   bool announces;
   // How long the windows it shows at its start stay up.
   int startupMs = 0;
+  // Its configuration, given with -f, as a file of the system with lines added.
+  const char* systemConfig = nullptr;
+  const char* addedConfig = nullptr;
 };
 
 const WindowManager kWindowManagers[] = {
@@ -42,7 +45,9 @@ const WindowManager kWindowManagers[] = {
     {"wmaker", "wmaker", {QStringLiteral("--no-dock"), QStringLiteral("--no-clip")}, false, true},
     // Its banner stays up for five seconds over the screen's middle.
     {"fvwm", "fvwm", {}, false, true, 5500},
-    {"twm", "twm", {}, false, false},
+    // It grabs the server while it moves a window's outline, which would hold the test's own
+    // input back until the move ends; a move of the window itself grabs nothing.
+    {"twm", "twm", {}, false, false, 0, "/etc/X11/twm/system.twmrc", "OpaqueMove\n"},
     {"kwin_x11", "kwin_x11", {QStringLiteral("--replace")}, true, true},
 };
 
@@ -205,6 +210,14 @@ QString Desktop::StartWindowManager(QDeadlineTimer deadline) {
   windowManager_.setStandardErrorFile(QProcess::nullDevice());
   PrepareChild(windowManager_);
   QStringList arguments = wm.arguments;
+  if (wm.systemConfig) {
+    QFile system(QString::fromLatin1(wm.systemConfig));
+    QFile config(scratch_.filePath(QStringLiteral("wm-config")));
+    if (!system.open(QIODevice::ReadOnly) || !config.open(QIODevice::WriteOnly) ||
+        config.write(system.readAll() + '\n' + wm.addedConfig) < 0)
+      return QStringLiteral("cannot write %1's configuration").arg(QString::fromLatin1(wm.name));
+    arguments << QStringLiteral("-f") << config.fileName();
+  }
   QString program = QString::fromLatin1(wm.program);
   if (wm.sessionBus) {
     arguments.prepend(program);

@@ -1,21 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Krivona developers
 
-// The real program started again and again under each window manager that runs on Xvfb here,
-// under weston's XWayland, and at fractional scale factors under openbox, while every core of
-// the machine is kept busy (the busy_machine fixture). After every start the window's outer
-// rectangle must be exactly the screen's width by its height less 30, with the caption on the
-// screen, and the client area must show the start-up picture drawn for that size. A desktop
-// that cannot run here is skipped with the reason.
+// The real program started again and again on the bare server, under each window manager that
+// runs on Xvfb here, under weston's XWayland, and at fractional scale factors under openbox,
+// while every core of the machine is kept busy (the busy_machine fixture). After every start the
+// window's outer rectangle must be exactly the screen's width by its height less 30, with the
+// caption on the screen, and the client area must show the start-up picture drawn for that size.
+// Then the window is its user's: dragged down by its caption (XTest) and moved by another
+// client's request (neither under weston), it stays where it went for two seconds with its picture;
+// resized by a request that the window manager carries out, it keeps the new size and shows the
+// picture drawn for it. A desktop that cannot run here is skipped with the reason.
 //
 // Each row is a CTest test of its own (see CMakeLists.txt), so that the rows run side by side.
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
 #include <QSet>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 
 #include "desktop.h"
@@ -34,6 +39,12 @@ namespace {
 constexpr qint64 kConditionMs = 15'000;
 // The window counts as sized once its outer rectangle has stayed the same this long.
 constexpr qint64 kStillMs = 1000;
+// How long a moved window must stay where it went.
+constexpr qint64 kStaysMs = 2000;
+// The caption's drag, and the change of the client area's size by a request.
+constexpr QPoint kDrag(0, 20);
+constexpr int kDragSteps = 2;
+constexpr QSize kShrink(400, 300);
 
 struct MatrixRow {
   const char* tag;
@@ -46,6 +57,7 @@ constexpr QSize kScreen(1280, 1024);
 constexpr QSize kScaledScreen(2560, 2048);
 
 const MatrixRow kRows[] = {
+    {"bare", {kScreen, nullptr}, 20},
     {"openbox", {kScreen, "openbox"}, 20},
     {"xfwm4", {kScreen, "xfwm4"}, 20},
     {"metacity", {kScreen, "metacity"}, 20},
@@ -99,6 +111,25 @@ QString Describe(const QRect& r) {
   return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+QString Describe(QPoint p) {
+  return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
+
+// Presses the first button at `from`, moves the pointer in steps to `to` and releases it there,
+// as a hand drags.
+void Drag(XDisplay& display, QPoint from, QPoint to) {
+  display.MovePointer(from);
+  QTest::qWait(50);
+  display.PressButton(1);
+  QTest::qWait(50);
+  for (int step = 1; step <= kDragSteps; ++step) {
+    display.MovePointer(from + (to - from) * step / kDragSteps);
+    QTest::qWait(20);
+  }
+  QTest::qWait(50);
+  display.ReleaseButton(1);
+}
+
 int ColourCount(const QImage& image) {
   QSet<QRgb> colours;
   for (int y = 0; y < image.height() && colours.size() < 2; ++y)
@@ -117,9 +148,20 @@ class TestDesktops : public QObject {
   void starts();
 
  private:
-  // Empty when this start (the start-th) sizes and draws the window as it must, else what went
-  // wrong.
+  // Empty when this start (the start-th) sizes and draws the window as it must, and the window
+  // then follows its user, else what went wrong.
   static QString OneStart(Desktop& desktop, int start);
+  // Empty when the client area shows, in time, where it stands on the screen, the start-up
+  // picture drawn for the window's outer size now; else what differs (`when` names the step).
+  static QString ShowsPicture(Desktop& desktop, xcb_window_t window, const QString& when,
+                              int start);
+  // Empty when the window, moved or resized by `step`, comes to rest and stays so for two
+  // seconds with its outer rectangle as `rests` (given the rectangle before) accepts it and the
+  // picture for it; else what went wrong.
+  static QString Follows(Desktop& desktop, xcb_window_t window, const QString& when, int start,
+                         const std::function<void(const QRect& outer, const QRect& client)>& step,
+                         const std::function<QString(const QRect& before, const QRect& after,
+                                                     const QRect& client)>& rests);
 };
 
 void TestDesktops::initTestCase() {
@@ -174,47 +216,162 @@ QString TestDesktops::OneStart(Desktop& desktop, int start) {
     return QStringLiteral("title \"%1\"").arg(display.Title(*window));
 
   // The caption: the frame's rows above the client area, which the window manager has drawn
-  // something into (the title, its buttons).
+  // something into (the title, its buttons). The bare server has none.
+  const bool managed = desktop.Setup().windowManager != nullptr;
   const QRect caption(outer->left(), outer->top(), outer->width(), client->top() - outer->top());
-  if (caption.isEmpty()) return QStringLiteral("no caption above the client area");
-  const QImage captionPixels = desktop.RootShowsScreen()
-                                   ? display.Grab(caption)
-                                   : display.GrabWindow(display.TopLevelAncestor(*window),
-                                                        QRect(QPoint(0, 0), caption.size()));
-  if (ColourCount(captionPixels) < 2) return QStringLiteral("the caption shows nothing");
+  if (managed) {
+    if (caption.isEmpty()) return QStringLiteral("no caption above the client area");
+    const QImage captionPixels = desktop.RootShowsScreen()
+                                     ? display.Grab(caption)
+                                     : display.GrabWindow(display.TopLevelAncestor(*window),
+                                                          QRect(QPoint(0, 0), caption.size()));
+    if (ColourCount(captionPixels) < 2) return QStringLiteral("the caption shows nothing");
+  }
 
+  if (QString fault = ShowsPicture(desktop, *window, QStringLiteral("start-up"), start);
+      !fault.isEmpty())
+    return fault;
+
+  // From here on the window is its user's. The moves keep the whole window on the screen, which
+  // some window managers insist on: there are 30 rows free below it.
+  if (managed && desktop.RootShowsScreen()) {
+    const QString dragged = Follows(
+        desktop, *window, QStringLiteral("dragged"), start,
+        [&](const QRect& now, const QRect& inside) {
+          const QPoint grip(now.left() + now.width() / 3, (now.top() + inside.top()) / 2);
+          Drag(display, grip, grip + kDrag);
+        },
+        // Window managers snap a frame to the screen's edge near it, and some start the move at
+        // the first motion, not at the press: the window goes down, by at most the free rows.
+        [&](const QRect& before, const QRect& after, const QRect&) {
+          const QPoint moved = after.topLeft() - before.topLeft();
+          return after.size() == before.size() && moved.x() == 0 && moved.y() > 0 &&
+                         after.bottom() < desktop.Setup().screen.height()
+                     ? QString()
+                     : QStringLiteral("outer %1 after a drag by %2 from %3")
+                           .arg(Describe(after), Describe(kDrag), Describe(before));
+        });
+    // The pointer leaves the drawing: to the bottom-left corner, which neither the moved window
+    // nor the next start's covers.
+    display.MovePointer({0, desktop.Setup().screen.height() - 1});
+    if (!dragged.isEmpty()) return dragged;
+  }
+  // Another client asks for the client area three rows below its start-up place. A window
+  // manager takes that for the client area's place or the frame's, or puts the client area a
+  // border's width off: the window must go somewhere else than both the start-up place and the
+  // drag's, and stay there. Without one the client area goes exactly there. Weston leaves a
+  // shown window where it is.
+  QPoint place;
+  if (QString fault =
+          !desktop.RootShowsScreen()
+              ? QString()
+              : Follows(
+                    desktop, *window, QStringLiteral("moved by a request"), start,
+                    [&](const QRect&, const QRect&) {
+                      place = client->topLeft() + QPoint(0, 3);
+                      display.MoveWindow(*window, place);
+                    },
+                    [&](const QRect& before, const QRect& after, const QRect& now) {
+                      const bool moved =
+                          managed ? after.topLeft() != before.topLeft() && after.top() > 0
+                                  : now.topLeft() == place;
+                      return after.size() == before.size() && moved
+                                 ? QString()
+                                 : QStringLiteral("outer %1, client at %2 after a request for %3")
+                                       .arg(Describe(after), Describe(now.topLeft()),
+                                            Describe(place));
+                    });
+      !fault.isEmpty())
+    return fault;
+  QSize asked;
+  return Follows(
+      desktop, *window, QStringLiteral("resized"), start,
+      [&](const QRect&, const QRect& now) {
+        asked = now.size() - kShrink;
+        display.ResizeWindow(*window, asked);
+      },
+      [&](const QRect&, const QRect& after, const QRect& now) {
+        return now.size() == asked
+                   ? QString()
+                   : QStringLiteral("client %1 (outer %2) after a request for %3 x %4")
+                         .arg(Describe(now), Describe(after))
+                         .arg(asked.width())
+                         .arg(asked.height());
+      });
+}
+
+QString TestDesktops::Follows(
+    Desktop& desktop, xcb_window_t window, const QString& when, int start,
+    const std::function<void(const QRect& outer, const QRect& client)>& step,
+    const std::function<QString(const QRect& before, const QRect& after, const QRect& client)>&
+        rests) {
+  XDisplay& display = desktop.Display();
+  const std::optional<QRect> before = display.OuterGeometry(window);
+  const std::optional<QRect> clientBefore = display.ClientGeometry(window);
+  if (!before || !clientBefore) return QStringLiteral("the window has no geometry");
+  step(*before, *clientBefore);
+  const std::optional<QRect> after =
+      StillOuterGeometry(display, window, kStaysMs, QDeadlineTimer(kConditionMs));
+  if (!after) return QStringLiteral("%1: the window's geometry does not come to rest").arg(when);
+  const std::optional<QRect> client = display.ClientGeometry(window);
+  if (!client) return QStringLiteral("the window has no geometry");
+  if (QString fault = rests(*before, *after, *client); !fault.isEmpty())
+    return QStringLiteral("%1: %2").arg(when, fault);
+  return ShowsPicture(desktop, window, when, start);
+}
+
+QString TestDesktops::ShowsPicture(Desktop& desktop, xcb_window_t window, const QString& when,
+                                   int start) {
+  XDisplay& display = desktop.Display();
+  const std::optional<QRect> outer = display.OuterGeometry(window);
+  const std::optional<QRect> client = display.ClientGeometry(window);
+  if (!outer || !client) return QStringLiteral("the window has no geometry");
   const PlotParams params{outer->width(), outer->height(), 50, 100};
   const ExpectedPicture expected(TFunctionKind::fkParabola, params, client->size());
   const QList<QRect> controls = Controls(ScaleOf(desktop.Setup()), client->size());
   const QImage want = Masked(expected.Image(), controls);
+  // What the screen (or the window's own pixels) shows of the client area where the screen
+  // holds it, over the wanted picture.
+  // The rows below the start-up window are the desktop's: a panel may cover them.
+  const QRect visible = client->intersected(SizedWindow(desktop.Setup()));
+  const QRect visibleInside = visible.translated(-client->topLeft());
+  const auto over = [&](const QImage& part) {
+    QImage shown = want.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&shown);
+    painter.drawImage(visibleInside.topLeft(), part);
+    return shown;
+  };
+  const auto own = [&] { return over(display.GrabWindow(window, visibleInside)); };
+  const auto grabShown = [&] {
+    return desktop.RootShowsScreen() ? over(display.Grab(visible)) : own();
+  };
   const QDeadlineTimer deadline(kConditionMs);
   QString difference;
   QImage shown;
   do {
-    shown = desktop.RootShowsScreen()
-                ? display.Grab(*client)
-                : display.GrabWindow(*window, QRect(QPoint(0, 0), client->size()));
+    shown = grabShown();
     difference = testing::FirstDifference(Masked(shown, controls), want);
     if (difference.isEmpty()) return {};
     QTest::qWait(25);
   } while (!deadline.hasExpired());
+  QString tag = QString::fromLatin1(QTest::currentDataTag()) + u'-' + when;
+  tag.replace(u' ', u'-');
   const QString kept =
-      QDir::current().filePath(QStringLiteral("%1-start-%2.png")
-                                   .arg(QString::fromLatin1(QTest::currentDataTag()))
-                                   .arg(start));
+      QDir::current().filePath(QStringLiteral("%1-start-%2.png").arg(tag).arg(start));
   shown.save(kept);
   // The window's own pixels tell a compositing window manager's stale copy of the window from a
   // wrong picture drawn by the program.
-  QString own;
+  QString ownPixels;
   if (desktop.RootShowsScreen()) {
-    const QString ownDifference = testing::FirstDifference(
-        Masked(display.GrabWindow(*window, QRect(QPoint(0, 0), client->size())), controls), want);
-    own = ownDifference.isEmpty()
-              ? QStringLiteral("; the window's own pixels are right")
-              : QStringLiteral("; in the window's own pixels too: ") + ownDifference;
+    const QString ownDifference = testing::FirstDifference(Masked(own(), controls), want);
+    ownPixels = ownDifference.isEmpty()
+                    ? QStringLiteral("; the window's own pixels are right")
+                    : QStringLiteral("; in the window's own pixels too: ") + ownDifference;
   }
-  return QStringLiteral("start-up picture in the client area %1: %2 (the picture is kept in %3)%4")
-      .arg(Describe(*client), difference, kept, own);
+  return QStringLiteral(
+             "%1 picture in the client area %2 of outer %3: %4 (the picture is kept "
+             "in %5)%6")
+      .arg(when, Describe(*client), Describe(*outer), difference, kept, ownPixels);
 }
 
 QTEST_GUILESS_MAIN(TestDesktops)

@@ -292,6 +292,13 @@ void XDisplay::ResizeWindow(xcb_window_t window, QSize size) {
   Sync();
 }
 
+void XDisplay::MoveWindow(xcb_window_t window, QPoint place) {
+  const std::uint32_t values[] = {static_cast<std::uint32_t>(place.x()),
+                                  static_cast<std::uint32_t>(place.y())};
+  xcb_configure_window(connection_, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+  Sync();
+}
+
 void XDisplay::DestroyWindow(xcb_window_t window) {
   xcb_destroy_window(connection_, window);
   Sync();

@@ -83,6 +83,9 @@ class XDisplay {
   // Asks for a new size of the client area, as any client may (a window manager, when there is
   // one, gets the request and carries it out).
   void ResizeWindow(xcb_window_t window, QSize size);
+  // Asks for a new place of the client area's top-left corner in root coordinates, as any
+  // client may (a window manager, when there is one, decides where the frame goes).
+  void MoveWindow(xcb_window_t window, QPoint place);
   // Destroys the window, as any client may.
   void DestroyWindow(xcb_window_t window);
 
