@@ -3,8 +3,6 @@
 
 #include "platform_start.h"
 
-#include <xcb/xcb.h>
-
 #include <QStringList>
 #include <atomic>
 #include <cstdio>
@@ -12,6 +10,7 @@
 
 #include "command_line.h"
 #include "platform_choice.h"
+#include "window_system.h"
 
 namespace krivona {
 
@@ -79,13 +78,6 @@ QString PlatformFailure(const PlatformRequest& request, bool xDisplayOpens) {
                                  .arg(request.program);
   return QStringLiteral("%1: no window can be shown: %2. %3")
       .arg(request.program, causes.join(QStringLiteral("; ")), hint);
-}
-
-bool XDisplayOpens(const QByteArray& name) {
-  xcb_connection_t* connection = xcb_connect(name.constData(), nullptr);
-  const bool opens = xcb_connection_has_error(connection) == 0;
-  xcb_disconnect(connection);
-  return opens;
 }
 
 PlatformStartWatch::PlatformStartWatch(PlatformRequest request) : request_(std::move(request)) {

@@ -27,11 +27,9 @@ struct PlatformRequest {
 PlatformRequest RequestPlatform(const CommandLine& commandLine);
 
 // The one line that tells why no platform started and what to try. `xDisplayOpens` tells whether
-// the X display named in the request accepts a connection, which separates a display that is not
-// there from a platform plugin that does not start on it.
+// the X display named in the request accepts a connection (XDisplayOpens), which separates a
+// display that is not there from a platform plugin that does not start on it.
 QString PlatformFailure(const PlatformRequest& request, bool xDisplayOpens);
-
-bool XDisplayOpens(const QByteArray& name);
 
 // Watches Qt's messages while the application object is made. When no platform starts, Qt ends
 // the process with a fatal message (and an abort); instead the watch writes PlatformFailure's

@@ -23,10 +23,10 @@
 #include "controls/spin_button.h"
 #include "controls/timer.h"
 #include "device_pixels.h"
-#include "frame_sizing.h"
 #include "kinds.h"
 #include "window/drawing_export.h"
 #include "window/error_box.h"
+#include "window_system.h"
 
 namespace krivona {
 
@@ -118,8 +118,8 @@ TForm1::TForm1(QWidget* parent, LayerCopies copies, CoalescedCall::Mode rebuilds
   winId();
   // What Qt paints must be the picture of every request made so far.
   windowHandle()->installEventFilter(this);
-  frameSizing_ = new FrameSizing(this);
-  connect(frameSizing_, &FrameSizing::Resized, this, &TForm1::FormResize);
+  system_ = WindowSystem::Create(this);
+  connect(system_, &WindowSystem::FrameChanged, this, &TForm1::FormResize);
   try {
     (this->*OnCreate)();
   } catch (const std::exception& error) {
@@ -226,7 +226,7 @@ void TForm1::ConnectHandlers() {
 // Never from the frame that Qt cached at the last move: that one may come from a half-built
 // frame.
 QSize TForm1::OuterSize() const {
-  return frameSizing_->OuterSize();
+  return system_->OuterSize();
 }
 int TForm1::W() const {
   return OuterSize().width();

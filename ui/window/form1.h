@@ -25,7 +25,7 @@ class QSlider;
 
 namespace krivona {
 
-class FrameSizing;
+class WindowSystem;
 class ImageView;
 class SpeedButton;
 class SpinButton;
@@ -74,6 +74,9 @@ class TForm1 : public QWidget {
   PlotParams Params() const;
   std::optional<TFunctionKind> Kind() const;
   Coord LastTangentColumn() const;
+
+  // The window system that placed the window and tells of its frame and its end.
+  WindowSystem& System() const { return *system_; }
 
   // For checks from outside: the sizes of the Background and Snapshot layers, empty while absent.
   QSize BackgroundSize() const;
@@ -155,10 +158,10 @@ class TForm1 : public QWidget {
   // the requests that come in a row.
   void (TForm1::*OnCreate)() = &TForm1::FormCreate;
   CoalescedCall* rebuild_ = nullptr;
-  // Where the window's frame stands, and what keeps it there once the window manager's frame
-  // is known.
+  // Where the window's frame stands after the start-up placement, and the window system that
+  // places it and tells of its frame.
   static constexpr QPoint kPlace{0, 0};
-  FrameSizing* frameSizing_ = nullptr;
+  WindowSystem* system_ = nullptr;
 
   WindowState state_;
   HandlerRuns runs_;

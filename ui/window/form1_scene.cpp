@@ -12,20 +12,20 @@
 #include "controls/image_view.h"
 #include "curves.h"
 #include "device_pixels.h"
-#include "frame_sizing.h"
 #include "kinds.h"
 #include "window/form1.h"
+#include "window_system.h"
 
 namespace krivona {
 
 void TForm1::FormCreate() {
   if (!state_.Sized) {
-    const QSize screen = frameSizing_->ScreenSize();
+    const QSize screen = system_->ScreenSize();
     SetOuterWidth(screen.width());
     SetOuterHeight(screen.height() - 30);
     const qreal dpr = QGuiApplication::primaryScreen()->devicePixelRatio();
     const QPoint place(DeviceLength(kPlace.x(), dpr), DeviceLength(kPlace.y(), dpr));
-    frameSizing_->Track(QRect(place, QSize(screen.width(), screen.height() - 30)));
+    system_->TrackStartupPlacement(QRect(place, QSize(screen.width(), screen.height() - 30)));
     state_.Sized = true;
   }
   if (const auto kind = Kind()) {

@@ -167,4 +167,16 @@ void ConfigureClient(xcb_connection_t* connection, xcb_window_t window, const QR
   xcb_flush(connection);
 }
 
+void PublishCardinals(xcb_connection_t* connection, xcb_window_t window, const char* name,
+                      const std::vector<std::uint32_t>& value) {
+  Reply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
+      connection,
+      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+      nullptr));
+  if (!atom) return;
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atom->atom, XCB_ATOM_CARDINAL, 32,
+                      static_cast<std::uint32_t>(value.size()), value.data());
+  xcb_flush(connection);
+}
+
 }  // namespace krivona

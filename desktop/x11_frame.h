@@ -8,6 +8,7 @@
 #include <QMargins>
 #include <QRect>
 #include <optional>
+#include <vector>
 
 namespace krivona {
 
@@ -47,6 +48,10 @@ void AllowEverySize(xcb_connection_t* connection, xcb_window_t window);
 
 // Asks for the client area's place and size (the window manager, if any, decides).
 void ConfigureClient(xcb_connection_t* connection, xcb_window_t window, const QRect& client);
+
+// Replaces the window's property of this name with 32-bit CARDINALs.
+void PublishCardinals(xcb_connection_t* connection, xcb_window_t window, const char* name,
+                      const std::vector<std::uint32_t>& value);
 
 // The atom of _NET_FRAME_EXTENTS, whose changes the sizing watches.
 xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection);
