@@ -35,6 +35,13 @@ void QtWindowSystem::TrackStartupPlacement(const QRect& outer) {
   WatchWindowHandle();
 }
 
+void QtWindowSystem::KeepWithin(QSize screen) {
+  const QSize outer = OuterSize();
+  const QSize kept = outer.boundedTo(screen);
+  if (kept != outer)
+    window_->resize(ClientSizeFor(kept, CurrentFrame(*window_), window_->devicePixelRatioF()));
+}
+
 void QtWindowSystem::WatchWindowHandle() {
   QWindow* handle = window_->windowHandle();
   if (!handle || handle == watchedHandle_) return;

@@ -19,6 +19,8 @@ class QtWindowSystem : public WindowSystem {
   QSize ScreenSize() const override;
   QSize OuterSize() const override;
   void TrackStartupPlacement(const QRect& outer) override;
+  bool StillPlaced() const override { return tracking_; }
+  void KeepWithin(QSize screen) override;
   // Qt publishes the window's icon itself.
   void PublishIcon(const QList<QImage>&) override {}
 

@@ -6,8 +6,10 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 #include "device_pixels.h"
 #include "qt_window_system.h"
@@ -15,7 +17,23 @@
 
 namespace krivona {
 
-WindowSystem::WindowSystem(QWidget* window) : QObject(window) {}
+WindowSystem::WindowSystem(QWidget* window) : QObject(window) {
+  const auto watch = [this](QScreen* screen) {
+    if (screen) connect(screen, &QScreen::geometryChanged, this, &WindowSystem::ScreenChanged);
+  };
+  watch(QGuiApplication::primaryScreen());
+  connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this, watch](QScreen* screen) {
+    watch(screen);
+    emit ScreenChanged();
+  });
+}
+
+QRect KeptWithin(const QRect& outer, QSize screen) {
+  const QSize size = outer.size().boundedTo(screen);
+  const int left = std::clamp(outer.left(), 0, screen.width() - size.width());
+  const int top = std::clamp(outer.top(), 0, screen.height() - size.height());
+  return {QPoint(left, top), size};
+}
 
 WindowSystem* WindowSystem::Create(QWidget* window) {
   // The offscreen platform answers for X11 too, without a connection.

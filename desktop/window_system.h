@@ -40,6 +40,14 @@ class WindowSystem : public QObject {
   // from then on the window is its user's, and the program never moves or resizes it again.
   virtual void TrackStartupPlacement(const QRect& outer) = 0;
 
+  // Whether the window still stands where the start-up placement put it: its user has not moved,
+  // resized or maximised it since.
+  virtual bool StillPlaced() const = 0;
+
+  // Makes the user's window no larger than a screen of this size (device pixels), moving it as
+  // little as keeps its frame on that screen; a window that fits stays as it is.
+  virtual void KeepWithin(QSize screen) = 0;
+
   // Gives the window the icon's pictures as they are, where Qt would scale them for the scale
   // factor.
   virtual void PublishIcon(const QList<QImage>& pictures) = 0;
@@ -50,10 +58,17 @@ class WindowSystem : public QObject {
   void FrameChanged();
   // Another client destroyed the native window, which Qt does not notice.
   void WindowDestroyed();
+  // The primary screen changed its size (a projector plugged in, RANDR), or another screen
+  // became the primary one.
+  void ScreenChanged();
 
  protected:
   explicit WindowSystem(QWidget* window);
 };
+
+// Where a window whose outer rectangle is `outer` goes on a screen of size `screen`, all in
+// device pixels: no larger than the screen, and moved as little as keeps it on the screen.
+QRect KeptWithin(const QRect& outer, QSize screen);
 
 // The frame that Qt knows now around a top-level widget, in logical pixels; none while the
 // window manager has not told it yet.

@@ -47,10 +47,29 @@ X11WindowSystem::~X11WindowSystem() {
 
 void X11WindowSystem::TrackStartupPlacement(const QRect& outer) {
   tracking_ = true;
+  placed_ = false;
   outer_ = outer;
+  request_ = QRect();
+  expecting_ = false;
+  awaiting_ = false;
+  corrections_ = 0;
   windowManager_ = WindowManagerRuns(connection_, windowId_);
   announcesFrames_ = windowManager_ && AnnouncesFrames(connection_, windowId_);
-  shrinkOnShow_ = windowManager_;
+  // A shown window is placed again (for a new screen) from where it stands.
+  shrinkOnShow_ = windowManager_ && !window_->isVisible();
+  if (window_->isVisible()) ScheduleCheck();
+}
+
+void X11WindowSystem::KeepWithin(QSize screen) {
+  const std::optional<X11Placement> placement =
+      ReadPlacement(connection_, windowId_, announcesFrames_);
+  if (!placement) return;
+  const QRect outer = placement->client.marginsAdded(placement->frame);
+  const QRect kept = KeptWithin(outer, screen);
+  if (kept == outer) return;
+  AllowEverySize(connection_, windowId_);
+  ConfigureClient(connection_, windowId_,
+                  ClientRequestFor(kept, placement->client, outer, placement->frame));
 }
 
 QSize X11WindowSystem::OuterSize() const {
@@ -124,7 +143,10 @@ void X11WindowSystem::Check() {
   nativeClient_ = placement->client.size();
   const bool frameChanged = placement->frame != nativeFrame_;
   nativeFrame_ = placement->frame;
-  if (tracking_) Correct(*placement);
+  if (tracking_)
+    Correct(*placement);
+  else if (placed_ && placement->client.marginsAdded(placement->frame) != outer_)
+    placed_ = false;
   // W and H include the frame; a change of the client area comes with Qt's resize event.
   if (frameChanged) emit FrameChanged();
 }
@@ -138,6 +160,7 @@ void X11WindowSystem::Correct(const X11Placement& placement) {
   if (outer == outer_ || (expecting_ && placement.client.size() != request_.size()) ||
       corrections_ >= kMaxCorrections) {
     tracking_ = false;
+    placed_ = outer == outer_;
     return;
   }
   // The first request starts from where the client stands; later ones from the last request,

@@ -42,6 +42,8 @@ class X11WindowSystem : public WindowSystem, private QAbstractNativeEventFilter 
   QSize ScreenSize() const override;
   QSize OuterSize() const override;
   void TrackStartupPlacement(const QRect& outer) override;
+  bool StillPlaced() const override { return tracking_ || placed_; }
+  void KeepWithin(QSize screen) override;
   // As _NET_WM_ICON: Qt's X11 platform asks the icon for device pixels, so at a scale factor
   // other than 1 it would publish sizes the icon does not have, scaled from the nearest picture
   // (44 x 44 from the 48 at 2), and leave out the small ones.
@@ -62,6 +64,8 @@ class X11WindowSystem : public WindowSystem, private QAbstractNativeEventFilter 
   std::uint32_t frameExtents_ = 0;
   std::unique_ptr<WindowDestructionFilter> destruction_;
   bool tracking_ = false;
+  // Whether the placement ended with the window where it was meant to be, and it is still there.
+  bool placed_ = false;
   QRect outer_;
   bool windowManager_ = false;
   bool announcesFrames_ = false;

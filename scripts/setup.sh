@@ -34,6 +34,7 @@ packages=(
   xvfb xauth                       # xvfb-run, for a window without a display
   x11-xkb-utils xkb-data           # the virtual screen's keyboard map
   openbox                          # the window manager of the end-to-end test
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils  # a screen that xrandr resizes
   pkg-config libxcb1-dev libxcb-xtest0-dev  # the end-to-end test's view of the X server
   dbus dbus-daemon at-spi2-core    # the buses on which tests read the window as a reader does
   python3-pyatspi xdotool x11-utils  # the AT-SPI client of tests/atspi and its helpers

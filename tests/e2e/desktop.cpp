@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/prctl.h>
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -80,6 +81,46 @@ void Desktop::End(QProcess& process) {
   }
 }
 
+const QList<QSize> Desktop::kScreenSizes = {{1920, 1080}, {1280, 720}, {800, 600}};
+
+namespace {
+
+// Xorg's dummy driver on a virtual screen as large as the largest size, with a mode for each.
+QByteArray XorgConfiguration() {
+  QByteArray modes;
+  QByteArray lines;
+  for (const QSize size : Desktop::kScreenSizes) {
+    const QByteArray name =
+        QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
+    // A plain timing with wide blanking at 60 frames a second; the dummy driver takes any.
+    const int totalWidth = size.width() * 5 / 4;
+    const int totalHeight = size.height() + size.height() / 20;
+    const double clock = totalWidth * totalHeight * 60 / 1e6;
+    lines += "  Modeline \"" + name + "\" " + QByteArray::number(clock, 'f', 2) + ' ' +
+             QByteArray::number(size.width()) + ' ' + QByteArray::number(size.width() + 8) + ' ' +
+             QByteArray::number(size.width() + 16) + ' ' + QByteArray::number(totalWidth) + ' ' +
+             QByteArray::number(size.height()) + ' ' + QByteArray::number(size.height() + 1) + ' ' +
+             QByteArray::number(size.height() + 2) + ' ' + QByteArray::number(totalHeight) + '\n';
+    modes += " \"" + name + '"';
+  }
+  const QSize largest = Desktop::kScreenSizes.first();
+  return "Section \"ServerFlags\"\n  Option \"AutoAddDevices\" \"false\"\n"
+         "  Option \"AutoEnableDevices\" \"false\"\nEndSection\n"
+         "Section \"Device\"\n  Identifier \"dummy\"\n  Driver \"dummy\"\n"
+         "  VideoRam 64000\nEndSection\n"
+         "Section \"Monitor\"\n  Identifier \"monitor\"\n  HorizSync 5.0 - 1000.0\n"
+         "  VertRefresh 5.0 - 200.0\n" +
+         lines +
+         "EndSection\n"
+         "Section \"Screen\"\n  Identifier \"screen\"\n  Device \"dummy\"\n"
+         "  Monitor \"monitor\"\n  DefaultDepth 24\n  SubSection \"Display\"\n    Depth 24\n"
+         "    Modes" +
+         modes + "\n    Virtual " + QByteArray::number(largest.width()) + ' ' +
+         QByteArray::number(largest.height()) + "\n  EndSubSection\nEndSection\n";
+}
+
+}  // namespace
+
 QString Desktop::Unavailable(const char* windowManager) {
   if (!windowManager) return {};
   if (IsWeston(windowManager)) {
@@ -102,7 +143,16 @@ std::unique_ptr<Desktop> Desktop::Start(const DesktopSetup& setup, QDeadlineTime
   if (!error.isEmpty()) return nullptr;
   std::unique_ptr<Desktop> desktop(new Desktop(setup));
   desktop->weston_ = IsWeston(setup.windowManager);
-  error = desktop->weston_ ? desktop->StartWeston(deadline) : desktop->StartXvfb(deadline);
+  if (setup.resizable) {
+    for (const char* program : {"Xorg", "xrandr"})
+      if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty()) {
+        error = QStringLiteral("%1 is not installed").arg(QString::fromLatin1(program));
+        return nullptr;
+      }
+  }
+  error = desktop->weston_  ? desktop->StartWeston(deadline)
+          : setup.resizable ? desktop->StartXorg(deadline)
+                            : desktop->StartXvfb(deadline);
   if (!error.isEmpty()) return nullptr;
   if (desktop->display_->ScreenSize() != setup.screen) {
     error = QStringLiteral("the virtual screen has the wrong size");
@@ -129,22 +179,71 @@ QString Desktop::StartXvfb(QDeadlineTimer deadline) {
                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                  QStringLiteral("0"), ScreenArgument(setup_.screen), QStringLiteral("-nolisten"),
                  QStringLiteral("tcp")});
+  return ReadDisplayNumber(QStringLiteral("Xvfb"), deadline);
+}
+
+QString Desktop::ReadDisplayNumber(const QString& server, QDeadlineTimer deadline) {
   if (!server_.waitForStarted(5000))
-    return QStringLiteral("Xvfb did not start: ") + server_.errorString();
+    return QStringLiteral("%1 did not start: %2").arg(server, server_.errorString());
   QByteArray printed;
   while (!printed.contains('\n')) {
     if (deadline.hasExpired() || server_.state() == QProcess::NotRunning)
-      return QStringLiteral("Xvfb printed no display number");
+      return QStringLiteral("%1 printed no display number").arg(server);
     server_.waitForReadyRead(100);
     printed += server_.readAllStandardOutput();
   }
   bool ok = false;
   displayNumber_ = printed.trimmed().toInt(&ok);
   if (!ok)
-    return QStringLiteral("Xvfb printed %1 instead of a display number")
-        .arg(QString::fromUtf8(printed));
+    return QStringLiteral("%1 printed %2 instead of a display number")
+        .arg(server, QString::fromUtf8(printed));
   display_ = XDisplay::Connect(displayNumber_);
   if (!display_) return QStringLiteral("cannot connect to display :%1").arg(displayNumber_);
+  return {};
+}
+
+// Xorg with the dummy driver, its configuration, log and an empty configuration folder in the
+// scratch directory; -displayfd takes a free display number.
+QString Desktop::StartXorg(QDeadlineTimer deadline) {
+  if (!scratch_.isValid()) return QStringLiteral("no scratch directory for Xorg");
+  QFile config(scratch_.filePath(QStringLiteral("xorg.conf")));
+  if (!config.open(QIODevice::WriteOnly) || config.write(XorgConfiguration()) < 0)
+    return QStringLiteral("cannot write Xorg's configuration");
+  config.close();
+  QDir(scratch_.path()).mkdir(QStringLiteral("xorg.conf.d"));
+  PrepareChild(server_);
+  server_.setStandardErrorFile(scratch_.filePath(QStringLiteral("xorg.err")));
+  server_.start(QStringLiteral("Xorg"),
+                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-config"),
+                 config.fileName(), QStringLiteral("-configdir"),
+                 scratch_.filePath(QStringLiteral("xorg.conf.d")), QStringLiteral("-logfile"),
+                 scratch_.filePath(QStringLiteral("xorg.log")), QStringLiteral("-noreset"),
+                 QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+  const QString error = ReadDisplayNumber(QStringLiteral("Xorg with the dummy driver"), deadline);
+  if (error.isEmpty()) return {};
+  QFile log(scratch_.filePath(QStringLiteral("xorg.err")));
+  const QByteArray told = log.open(QIODevice::ReadOnly) ? log.readAll().trimmed() : QByteArray();
+  return told.isEmpty()
+             ? error
+             : error + QStringLiteral(": ") + QString::fromLocal8Bit(told.split('\n').constLast());
+}
+
+QString Desktop::ResizeScreen(QSize size) {
+  QProcess xrandr;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(displayNumber_));
+  xrandr.setProcessEnvironment(environment);
+  xrandr.setProcessChannelMode(QProcess::MergedChannels);
+  PrepareChild(xrandr);
+  xrandr.start(
+      QStringLiteral("xrandr"),
+      {QStringLiteral("-s"), QStringLiteral("%1x%2").arg(size.width()).arg(size.height())});
+  if (!xrandr.waitForFinished(10000) || xrandr.exitStatus() != QProcess::NormalExit ||
+      xrandr.exitCode() != 0)
+    return QStringLiteral("xrandr -s %1x%2 failed: %3")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(QString::fromLocal8Bit(xrandr.readAll()));
   return {};
 }
 

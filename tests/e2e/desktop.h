@@ -17,12 +17,14 @@ namespace krivona::e2e {
 // What a desktop is made of: the screen's size, the window manager that frames the windows
 // (a name from the table in desktop.cpp, or none for a bare X server), and the scale the program
 // is started with: QT_SCALE_FACTOR (1 leaves it unset) and the X resource Xft.dpi (0 leaves it
-// unset).
+// unset). A resizable screen is Xorg's dummy driver instead of Xvfb, whose size xrandr changes
+// among the sizes of kScreenSizes.
 struct DesktopSetup {
   QSize screen;
   const char* windowManager = nullptr;
   qreal scaleFactor = 1;
   int xftDpi = 0;
+  bool resizable = false;
 };
 
 // A virtual X screen of its own, optionally managed by a window manager, with a connection for
@@ -48,6 +50,12 @@ class Desktop {
   // an X window, and a window's own pixels are read instead.
   bool RootShowsScreen() const { return !weston_; }
 
+  // The sizes a resizable screen can take, the largest (its start) first.
+  static const QList<QSize> kScreenSizes;
+  // Changes the size of a resizable screen, as xrandr does when a projector is plugged in; an
+  // error when it cannot.
+  QString ResizeScreen(QSize size);
+
   // A process whose children die with the test process.
   static void PrepareChild(QProcess& process);
   // Ends the process by its id: a polite request first, then a kill.
@@ -56,6 +64,8 @@ class Desktop {
  private:
   explicit Desktop(const DesktopSetup& setup) : setup_(setup) {}
   QString StartXvfb(QDeadlineTimer deadline);
+  QString StartXorg(QDeadlineTimer deadline);
+  QString ReadDisplayNumber(const QString& server, QDeadlineTimer deadline);
   QString StartWeston(QDeadlineTimer deadline);
   QString StartWindowManager(QDeadlineTimer deadline);
 

@@ -15,7 +15,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPainter>
 #include <QSet>
 #include <QTest>
 #include <algorithm>
@@ -27,6 +26,7 @@
 #include "expected_picture.h"
 #include "image_diff.h"
 #include "program.h"
+#include "shown_picture.h"
 #include "window_layout.h"
 #include "window_steps.h"
 
@@ -105,14 +105,6 @@ QList<QRect> Controls(qreal f, QSize client) {
   return {DeviceBox({1, 1, 168, 96}, f), DeviceBox({169, 0, 111, 97}, f),
           QRect(0, client.height() - labelHeight,
                 static_cast<int>(std::ceil(400 * std::max(qreal(1), f))), labelHeight)};
-}
-
-QString Describe(const QRect& r) {
-  return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-QString Describe(QPoint p) {
-  return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
 }
 
 // Presses the first button at `from`, moves the pointer in steps to `to` and releases it there,
@@ -322,56 +314,14 @@ QString TestDesktops::Follows(
 
 QString TestDesktops::ShowsPicture(Desktop& desktop, xcb_window_t window, const QString& when,
                                    int start) {
-  XDisplay& display = desktop.Display();
-  const std::optional<QRect> outer = display.OuterGeometry(window);
-  const std::optional<QRect> client = display.ClientGeometry(window);
-  if (!outer || !client) return QStringLiteral("the window has no geometry");
-  const PlotParams params{outer->width(), outer->height(), 50, 100};
-  const ExpectedPicture expected(TFunctionKind::fkParabola, params, client->size());
-  const QList<QRect> controls = Controls(ScaleOf(desktop.Setup()), client->size());
-  const QImage want = Masked(expected.Image(), controls);
-  // What the screen (or the window's own pixels) shows of the client area where the screen
-  // holds it, over the wanted picture.
-  // The rows below the start-up window are the desktop's: a panel may cover them.
-  const QRect visible = client->intersected(SizedWindow(desktop.Setup()));
-  const QRect visibleInside = visible.translated(-client->topLeft());
-  const auto over = [&](const QImage& part) {
-    QImage shown = want.convertToFormat(QImage::Format_RGB32);
-    QPainter painter(&shown);
-    painter.drawImage(visibleInside.topLeft(), part);
-    return shown;
-  };
-  const auto own = [&] { return over(display.GrabWindow(window, visibleInside)); };
-  const auto grabShown = [&] {
-    return desktop.RootShowsScreen() ? over(display.Grab(visible)) : own();
-  };
-  const QDeadlineTimer deadline(kConditionMs);
-  QString difference;
-  QImage shown;
-  do {
-    shown = grabShown();
-    difference = testing::FirstDifference(Masked(shown, controls), want);
-    if (difference.isEmpty()) return {};
-    QTest::qWait(25);
-  } while (!deadline.hasExpired());
-  QString tag = QString::fromLatin1(QTest::currentDataTag()) + u'-' + when;
-  tag.replace(u' ', u'-');
-  const QString kept =
-      QDir::current().filePath(QStringLiteral("%1-start-%2.png").arg(tag).arg(start));
-  shown.save(kept);
-  // The window's own pixels tell a compositing window manager's stale copy of the window from a
-  // wrong picture drawn by the program.
-  QString ownPixels;
-  if (desktop.RootShowsScreen()) {
-    const QString ownDifference = testing::FirstDifference(Masked(own(), controls), want);
-    ownPixels = ownDifference.isEmpty()
-                    ? QStringLiteral("; the window's own pixels are right")
-                    : QStringLiteral("; in the window's own pixels too: ") + ownDifference;
-  }
-  return QStringLiteral(
-             "%1 picture in the client area %2 of outer %3: %4 (the picture is kept "
-             "in %5)%6")
-      .arg(when, Describe(*client), Describe(*outer), difference, kept, ownPixels);
+  const qreal f = ScaleOf(desktop.Setup());
+  return ShownPictureFault(
+      desktop, window, SizedWindow(desktop.Setup()),
+      [f](QSize client) { return Controls(f, client); }, when,
+      QStringLiteral("%1-%2-start-%3")
+          .arg(QString::fromLatin1(QTest::currentDataTag()), when)
+          .arg(start),
+      QDeadlineTimer(kConditionMs));
 }
 
 QTEST_GUILESS_MAIN(TestDesktops)

@@ -58,7 +58,11 @@ XDisplay::~XDisplay() {
 }
 
 QSize XDisplay::ScreenSize() const {
-  return {screen_->width_in_pixels, screen_->height_in_pixels};
+  // The root window's size now: the connection's setup keeps the size at connection time.
+  Reply<xcb_get_geometry_reply_t> root(
+      xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, screen_->root), nullptr));
+  if (!root) return {screen_->width_in_pixels, screen_->height_in_pixels};
+  return {root->width, root->height};
 }
 
 xcb_atom_t XDisplay::Atom(const char* name) {

@@ -120,6 +120,7 @@ TForm1::TForm1(QWidget* parent, LayerCopies copies, CoalescedCall::Mode rebuilds
   windowHandle()->installEventFilter(this);
   system_ = WindowSystem::Create(this);
   connect(system_, &WindowSystem::FrameChanged, this, &TForm1::FormResize);
+  connect(system_, &WindowSystem::ScreenChanged, this, &TForm1::FollowScreen);
   try {
     (this->*OnCreate)();
   } catch (const std::exception& error) {

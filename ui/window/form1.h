@@ -124,6 +124,8 @@ class TForm1 : public QWidget {
 
   void CreateComponents(LayerCopies copies);
   void ConnectHandlers();
+  void PlaceOnScreen();
+  void FollowScreen();
   void SetOuterWidth(int width);
   void SetOuterHeight(int height);
   void AlignClient();
