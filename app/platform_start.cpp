@@ -10,6 +10,7 @@
 
 #include "command_line.h"
 #include "platform_choice.h"
+#include "platform_notes.h"
 #include "window_system.h"
 
 namespace krivona {
@@ -36,7 +37,9 @@ PlatformRequest RequestPlatform(const CommandLine& commandLine) {
           xDisplay, qgetenv("WAYLAND_DISPLAY")};
 }
 
-QString PlatformFailure(const PlatformRequest& request, bool xDisplayOpens) {
+QString PlatformFailure(const PlatformRequest& request, bool xDisplayOpens,
+                        const QStringList& qtMessages) {
+  const PlatformNotes notes = ReadPlatformNotes(qtMessages);
   QList<QByteArray> tried;
   for (const QByteArray& entry : request.platforms.split(';'))
     if (const QByteArray name = entry.split(':').first().trimmed(); !name.isEmpty()) tried << name;
@@ -44,8 +47,17 @@ QString PlatformFailure(const PlatformRequest& request, bool xDisplayOpens) {
 
   QStringList causes;
   bool pluginFailed = false;
+  bool waylandPluginMissing = false;
   for (const QByteArray& name : tried) {
-    if (name == "xcb") {
+    if ((name == "xcb" || name.startsWith("wayland")) && notes.missingPlugins.contains(name)) {
+      // Debian's packages of the two.
+      const bool wayland = name.startsWith("wayland");
+      causes << QStringLiteral("Qt's platform plugin %1 is not installed (package %2)")
+                    .arg(Quoted(name), wayland ? QStringLiteral("qt6-wayland")
+                                               : QStringLiteral("qt6-qpa-plugins"));
+      waylandPluginMissing = waylandPluginMissing || wayland;
+      pluginFailed = pluginFailed || !wayland;
+    } else if (name == "xcb") {
       if (request.xDisplay.isEmpty()) {
         causes << QStringLiteral("no X display is named (DISPLAY is not set)");
       } else if (!xDisplayOpens) {
@@ -58,8 +70,11 @@ QString PlatformFailure(const PlatformRequest& request, bool xDisplayOpens) {
     } else if (name.startsWith("wayland")) {
       // Without a Wayland display named, Wayland behind X11 was only a fallback.
       if (!request.waylandDisplay.isEmpty())
-        causes << QStringLiteral("the Wayland display %1 cannot be reached")
-                      .arg(Quoted(request.waylandDisplay));
+        causes << QStringLiteral("the Wayland display %1 cannot be reached%2")
+                      .arg(Quoted(request.waylandDisplay),
+                           notes.waylandReason.isEmpty()
+                               ? QString()
+                               : QStringLiteral(" (%1)").arg(notes.waylandReason));
       else if (!tried.contains("xcb"))
         causes << QStringLiteral("no Wayland display is named (WAYLAND_DISPLAY is not set)");
     } else {
@@ -68,14 +83,22 @@ QString PlatformFailure(const PlatformRequest& request, bool xDisplayOpens) {
       pluginFailed = true;
     }
   }
-  const QString hint = pluginFailed
-                           ? QStringLiteral(
-                                 "Choose another with -platform or QT_QPA_PLATFORM (xcb for an X "
-                                 "display); QT_DEBUG_PLUGINS=1 shows why it failed.")
-                           : QStringLiteral(
-                                 "Start the program in a desktop session, or on a virtual screen: "
-                                 "xvfb-run %1")
-                                 .arg(request.program);
+  // A Wayland session needs no virtual X screen.
+  const QString hint =
+      pluginFailed ? QStringLiteral(
+                         "Choose another with -platform or QT_QPA_PLATFORM (xcb for an X "
+                         "display); QT_DEBUG_PLUGINS=1 shows why it failed.")
+      : waylandPluginMissing ? QStringLiteral(
+                                   "Install the package, or start the program on the session's X "
+                                   "display with -platform xcb.")
+      : !request.waylandDisplay.isEmpty()
+          ? QStringLiteral(
+                "Start the program inside the Wayland session, whose display "
+                "WAYLAND_DISPLAY names.")
+          : QStringLiteral(
+                "Start the program in a desktop session, or on a virtual screen: "
+                "xvfb-run %1")
+                .arg(request.program);
   return QStringLiteral("%1: no window can be shown: %2. %3")
       .arg(request.program, causes.join(QStringLiteral("; ")), hint);
 }
@@ -114,7 +137,13 @@ void PlatformStartWatch::Handle(QtMsgType type, const QMessageLogContext& contex
   if (type == QtFatalMsg) {
     const PlatformRequest& request = self->request_;
     const bool opens = !request.xDisplay.isEmpty() && XDisplayOpens(request.xDisplay);
-    std::fprintf(stderr, "%s\n", PlatformFailure(request, opens).toLocal8Bit().constData());
+    QStringList qtMessages;
+    {
+      const std::lock_guard lock(self->mutex_);
+      for (const Held& held : self->held_) qtMessages << held.message;
+    }
+    std::fprintf(stderr, "%s\n",
+                 PlatformFailure(request, opens, qtMessages).toLocal8Bit().constData());
     std::fflush(stderr);
     // Nothing half made may run its destructors, and Qt would abort after this handler.
     std::_Exit(1);

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <mutex>
 
@@ -28,8 +29,10 @@ PlatformRequest RequestPlatform(const CommandLine& commandLine);
 
 // The one line that tells why no platform started and what to try. `xDisplayOpens` tells whether
 // the X display named in the request accepts a connection (XDisplayOpens), which separates a
-// display that is not there from a platform plugin that does not start on it.
-QString PlatformFailure(const PlatformRequest& request, bool xDisplayOpens);
+// display that is not there from a platform plugin that does not start on it; `qtMessages`, what
+// Qt said meanwhile, gives Qt's own reasons (a plugin not installed, a display not reached).
+QString PlatformFailure(const PlatformRequest& request, bool xDisplayOpens,
+                        const QStringList& qtMessages = {});
 
 // Watches Qt's messages while the application object is made. When no platform starts, Qt ends
 // the process with a fatal message (and an abort); instead the watch writes PlatformFailure's
