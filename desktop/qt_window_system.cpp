@@ -28,6 +28,13 @@ QSize QtWindowSystem::OuterSize() const {
 }
 
 void QtWindowSystem::TrackStartupPlacement(const QRect& outer) {
+  // A Wayland client cannot place itself, and a compositor may put a window of the screen's size
+  // partly off the screen: the window asks to be maximised instead and keeps whatever size the
+  // compositor gives it, never setting a size back.
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    window_->setWindowState(window_->windowState() | Qt::WindowMaximized);
+    return;
+  }
   tracking_ = true;
   outer_ = outer;
   frame_ = CurrentFrame(*window_);
@@ -36,6 +43,8 @@ void QtWindowSystem::TrackStartupPlacement(const QRect& outer) {
 }
 
 void QtWindowSystem::KeepWithin(QSize screen) {
+  // The compositor sizes a maximised or full-screen window for its screen itself.
+  if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
   const QSize outer = OuterSize();
   const QSize kept = outer.boundedTo(screen);
   if (kept != outer)

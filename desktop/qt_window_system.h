@@ -9,7 +9,8 @@ namespace krivona {
 
 // The window system as Qt alone knows it (Wayland, the offscreen platform): the start-up
 // placement resizes the client area in logical pixels for each new frame that Qt reports, until
-// the user resizes the window; the screen's size is Qt's, rounded to device pixels.
+// the user resizes the window; on Wayland, where a client cannot place itself, it asks for the
+// maximised state instead. The screen's size is Qt's, rounded to device pixels.
 class QtWindowSystem : public WindowSystem {
   Q_OBJECT
 

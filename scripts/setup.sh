@@ -14,6 +14,7 @@ desktops=(
   kwin-x11 kwin-style-breeze       # KWin and the decoration it draws its frames with
   dbus                             # the session bus that the desktops' own managers need
   weston xwayland                  # a Wayland compositor with its X server
+  kwin-wayland                     # KWin as a Wayland compositor, with XWayland and without
 )
 extra=()
 for argument in "$@"; do

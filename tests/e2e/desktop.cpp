@@ -62,6 +62,10 @@ bool IsWeston(const char* name) {
   return name && qstrcmp(name, "weston") == 0;
 }
 
+bool IsKWinWayland(const char* name) {
+  return name && qstrcmp(name, "kwin_wayland") == 0;
+}
+
 QString ScreenArgument(QSize screen) {
   return QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
 }
@@ -123,8 +127,9 @@ QByteArray XorgConfiguration() {
 
 QString Desktop::Unavailable(const char* windowManager) {
   if (!windowManager) return {};
-  if (IsWeston(windowManager)) {
-    for (const char* program : {"weston", "Xwayland"})
+  if (IsWeston(windowManager) || IsKWinWayland(windowManager)) {
+    for (const char* program :
+         {IsWeston(windowManager) ? "weston" : "kwin_wayland", "Xwayland", "dbus-daemon"})
       if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
         return QStringLiteral("%1 is not installed").arg(QString::fromLatin1(program));
     return {};
@@ -143,6 +148,7 @@ std::unique_ptr<Desktop> Desktop::Start(const DesktopSetup& setup, QDeadlineTime
   if (!error.isEmpty()) return nullptr;
   std::unique_ptr<Desktop> desktop(new Desktop(setup));
   desktop->weston_ = IsWeston(setup.windowManager);
+  desktop->kwinWayland_ = IsKWinWayland(setup.windowManager);
   if (setup.resizable) {
     for (const char* program : {"Xorg", "xrandr"})
       if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty()) {
@@ -150,9 +156,10 @@ std::unique_ptr<Desktop> Desktop::Start(const DesktopSetup& setup, QDeadlineTime
         return nullptr;
       }
   }
-  error = desktop->weston_  ? desktop->StartWeston(deadline)
-          : setup.resizable ? desktop->StartXorg(deadline)
-                            : desktop->StartXvfb(deadline);
+  error = desktop->weston_        ? desktop->StartWeston(deadline)
+          : desktop->kwinWayland_ ? desktop->StartKWinWayland(deadline)
+          : setup.resizable       ? desktop->StartXorg(deadline)
+                                  : desktop->StartXvfb(deadline);
   if (!error.isEmpty()) return nullptr;
   if (desktop->display_->ScreenSize() != setup.screen) {
     error = QStringLiteral("the virtual screen has the wrong size");
@@ -164,7 +171,7 @@ std::unique_ptr<Desktop> Desktop::Start(const DesktopSetup& setup, QDeadlineTime
   // The pointer waits below the window, in the rows that the program leaves free, so that no
   // pointer event reaches the drawing before the test makes one.
   desktop->display_->MovePointer({setup.screen.width() - 1, setup.screen.height() - 1});
-  if (setup.windowManager && !desktop->weston_) {
+  if (setup.windowManager && !desktop->weston_ && !desktop->kwinWayland_) {
     error = desktop->StartWindowManager(deadline);
     if (!error.isEmpty()) return nullptr;
   }
@@ -296,6 +303,81 @@ QString Desktop::StartWeston(QDeadlineTimer deadline) {
   return {};
 }
 
+// KWin on a virtual output with XWayland, on a session bus of its own. Its file capability
+// (cap_sys_resource) cannot be granted everywhere (in a container the exec fails), so a copy
+// without it runs. It starts an application once XWayland is up with DISPLAY set: a shell that
+// writes the display's name down.
+QString Desktop::StartKWinWayland(QDeadlineTimer deadline) {
+  if (!scratch_.isValid()) return QStringLiteral("no scratch directory for KWin");
+  const QString kwin = scratch_.filePath(QStringLiteral("kwin_wayland"));
+  if (!QFile::copy(QStandardPaths::findExecutable(QStringLiteral("kwin_wayland")), kwin) ||
+      !QFile::setPermissions(kwin, QFileDevice::ExeOwner | QFileDevice::ReadOwner))
+    return QStringLiteral("cannot copy kwin_wayland");
+  PrepareChild(bus_);
+  bus_.start(QStringLiteral("dbus-daemon"),
+             {QStringLiteral("--session"), QStringLiteral("--nofork"),
+              QStringLiteral("--print-address=1")});
+  QByteArray address;
+  while (!address.contains('\n')) {
+    if (deadline.hasExpired() || (!bus_.waitForReadyRead(100) && bus_.state() != QProcess::Running))
+      return QStringLiteral("the session bus did not start");
+    address += bus_.readAllStandardOutput();
+  }
+  busAddress_ = QString::fromUtf8(address.trimmed());
+  const QString named = scratch_.filePath(QStringLiteral("display"));
+  log_ = scratch_.filePath(QStringLiteral("kwin.log"));
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), scratch_.path());
+  environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress_);
+  environment.insert(QStringLiteral("HOME"), scratch_.path());
+  environment.remove(QStringLiteral("DISPLAY"));
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  server_.setProcessEnvironment(environment);
+  server_.setStandardOutputFile(log_);
+  server_.setStandardErrorFile(log_, QIODevice::Append);
+  PrepareChild(server_);
+  server_.start(kwin, {QStringLiteral("--virtual"), QStringLiteral("--xwayland"),
+                       QStringLiteral("--width=%1").arg(setup_.screen.width()),
+                       QStringLiteral("--height=%1").arg(setup_.screen.height()),
+                       QStringLiteral("--socket=%1").arg(WaylandDisplay()),
+                       QStringLiteral("sh -c 'echo \"$DISPLAY\" > %1'").arg(named)});
+  if (!server_.waitForStarted(5000))
+    return QStringLiteral("kwin_wayland did not start: ") + server_.errorString();
+  while (displayNumber_ < 0) {
+    if (deadline.hasExpired() || server_.state() == QProcess::NotRunning)
+      return QStringLiteral("kwin_wayland started no X server");
+    QTest::qWait(50);
+    QFile file(named);
+    if (file.open(QIODevice::ReadOnly)) {
+      const QByteArray name = file.readAll().trimmed();
+      if (name.startsWith(':')) displayNumber_ = name.mid(1).toInt();
+    }
+  }
+  while (!(display_ = XDisplay::Connect(displayNumber_))) {
+    if (deadline.hasExpired()) return QStringLiteral("XWayland did not come up");
+    QTest::qWait(50);
+  }
+  while (!display_->HasWindowManager()) {
+    if (deadline.hasExpired()) return QStringLiteral("KWin's window manager did not start");
+    QTest::qWait(50);
+  }
+  return {};
+}
+
+QString Desktop::RuntimeDir() const {
+  return scratch_.path();
+}
+
+QString Desktop::WaylandDisplay() const {
+  return QStringLiteral("wayland-krivona");
+}
+
+QByteArray Desktop::CompositorLog() const {
+  QFile file(log_);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString Desktop::StartWindowManager(QDeadlineTimer deadline) {
   const WindowManager& wm = *Find(setup_.windowManager);
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -336,6 +418,7 @@ Desktop::~Desktop() {
   display_.reset();
   End(windowManager_);
   End(server_);
+  End(bus_);
 }
 
 }  // namespace krivona::e2e

@@ -30,7 +30,7 @@ struct DesktopSetup {
 // A virtual X screen of its own, optionally managed by a window manager, with a connection for
 // looking at it from outside. The screen is Xvfb on a display number that the server picks
 // itself; under "weston" it is the XWayland server of a headless weston instead, whose frames
-// weston draws. Every process it starts is ended by its own id when the desktop goes away, and
+// weston draws, and under "kwin_wayland" the one of KWin on a virtual output. Every process it starts is ended by its own id when the desktop goes away, and
 // dies with the test process if that is killed first.
 class Desktop {
  public:
@@ -46,9 +46,19 @@ class Desktop {
   const DesktopSetup& Setup() const { return setup_; }
   int DisplayNumber() const { return displayNumber_; }
   XDisplay& Display() { return *display_; }
-  // Whether the root window's pixels are what the screen shows; under weston the screen is not
+  // Whether the root window's pixels are what the screen shows; under Wayland the screen is not
   // an X window, and a window's own pixels are read instead.
-  bool RootShowsScreen() const { return !weston_; }
+  bool RootShowsScreen() const { return !weston_ && !kwinWayland_; }
+  // Under a Wayland compositor: its runtime folder and display, where a native client connects,
+  // its session bus, and what it has written to its log so far (KWin only).
+  bool Wayland() const { return weston_ || kwinWayland_; }
+  // Whether the window manager draws its caption into an X window; KWin on Wayland draws it in
+  // the compositor alone.
+  bool CaptionInX() const { return !kwinWayland_; }
+  QString RuntimeDir() const;
+  QString WaylandDisplay() const;
+  QString BusAddress() const { return busAddress_; }
+  QByteArray CompositorLog() const;
 
   // The sizes a resizable screen can take, the largest (its start) first.
   static const QList<QSize> kScreenSizes;
@@ -67,10 +77,15 @@ class Desktop {
   QString StartXorg(QDeadlineTimer deadline);
   QString ReadDisplayNumber(const QString& server, QDeadlineTimer deadline);
   QString StartWeston(QDeadlineTimer deadline);
+  QString StartKWinWayland(QDeadlineTimer deadline);
   QString StartWindowManager(QDeadlineTimer deadline);
 
   DesktopSetup setup_;
   bool weston_ = false;
+  bool kwinWayland_ = false;
+  QProcess bus_;
+  QString busAddress_;
+  QString log_;
   QTemporaryDir scratch_;
   QProcess server_;
   QProcess windowManager_;

@@ -2,20 +2,27 @@
 // Copyright 2026 Krivona developers
 
 // The real program started again and again on the bare server, under each window manager that
-// runs on Xvfb here, under weston's XWayland, and at fractional scale factors under openbox,
-// while every core of the machine is kept busy (the busy_machine fixture). After every start the
-// window's outer rectangle must be exactly the screen's width by its height less 30, with the
-// caption on the screen, and the client area must show the start-up picture drawn for that size.
-// Then the window is its user's: dragged down by its caption (XTest) and moved by another
-// client's request (neither under weston), it stays where it went for two seconds with its picture;
-// resized by a request that the window manager carries out, it keeps the new size and shows the
-// picture drawn for it. A desktop that cannot run here is skipped with the reason.
+// runs on Xvfb here, under the XWayland of weston and of KWin on Wayland, and at fractional scale
+// factors under openbox, while every core of the machine is kept busy (the busy_machine fixture).
+// After every start the window's outer rectangle must be exactly the screen's width by its height
+// less 30, with the caption on the screen, and the client area must show the start-up picture
+// drawn for that size. Then the window is its user's: dragged down by its caption (XTest) and
+// moved by another client's request (neither under Wayland), it stays where it went for two
+// seconds with its picture; resized by a request that the window manager carries out, it keeps
+// the new size and shows the picture drawn for it. On KWin as a native Wayland client, the frame
+// KWin gives the window must lie on the screen and cover it (the window asks to be maximised). A
+// desktop that cannot run here is skipped with the reason.
 //
 // Each row is a CTest test of its own (see CMakeLists.txt), so that the rows run side by side.
 
+#include <QDBusConnection>
+#include <QDBusInterface>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSet>
+#include <QTemporaryFile>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -70,6 +77,7 @@ const MatrixRow kRows[] = {
     {"twm", {kScreen, "twm"}, 20},
     {"kwin_x11", {kScreen, "kwin_x11"}, 20},
     {"weston", {kScreen, "weston"}, 20},
+    {"kwin_wayland", {kScreen, "kwin_wayland"}, 10},
     {"openbox-QT_SCALE_FACTOR-0.75", {kScaledScreen, "openbox", 0.75}, 5},
     {"openbox-QT_SCALE_FACTOR-1.25", {kScaledScreen, "openbox", 1.25}, 5},
     {"openbox-QT_SCALE_FACTOR-1.5", {kScaledScreen, "openbox", 1.5}, 5},
@@ -138,6 +146,8 @@ class TestDesktops : public QObject {
   void initTestCase();
   void starts_data();
   void starts();
+  void nativeWayland_data();
+  void nativeWayland();
 
  private:
   // Empty when this start (the start-th) sizes and draws the window as it must, and the window
@@ -190,6 +200,101 @@ void TestDesktops::starts() {
   QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
+void TestDesktops::nativeWayland_data() {
+  QTest::addColumn<int>("starts");
+  QTest::newRow("kwin_wayland-native") << 5;
+}
+
+namespace {
+
+// KWin tells a script's question of every window's frame in its log.
+std::optional<QRect> KWinFrame(Desktop& desktop, qint64 pid, int query) {
+  QTemporaryFile script(QDir::temp().filePath(QStringLiteral("krivona-kwin-XXXXXX.js")));
+  const QByteArray tag = "KRIVONA-FRAME-" + QByteArray::number(query) + ' ';
+  if (!script.open() ||
+      script.write("var clients = workspace.clientList();\n"
+                   "for (var i = 0; i < clients.length; i++) {\n"
+                   "  var f = clients[i].frameGeometry;\n"
+                   "  print('" +
+                   tag +
+                   "' + clients[i].pid + ' ' + f.x + ' ' + f.y + ' ' + f.width + ' ' +"
+                   " f.height);\n}\n") < 0)
+    return std::nullopt;
+  script.close();
+  QDBusConnection bus =
+      QDBusConnection::connectToBus(desktop.BusAddress(), QStringLiteral("kwin-%1").arg(query));
+  QDBusInterface scripting(QStringLiteral("org.kde.KWin"), QStringLiteral("/Scripting"),
+                           QStringLiteral("org.kde.kwin.Scripting"), bus);
+  const QString name = QStringLiteral("krivona-%1").arg(query);
+  scripting.call(QStringLiteral("loadScript"), script.fileName(), name);
+  scripting.call(QStringLiteral("start"));
+  std::optional<QRect> frame;
+  const QDeadlineTimer told(2000);
+  while (!frame && !told.hasExpired()) {
+    QTest::qWait(50);
+    for (const QByteArray& line : desktop.CompositorLog().split('\n')) {
+      const qsizetype at = line.indexOf(tag);
+      if (at < 0) continue;
+      const QList<QByteArray> fields = line.mid(at + tag.size()).trimmed().split(' ');
+      if (fields.size() == 5 && fields[0].toLongLong() == pid)
+        frame = QRect(fields[1].toInt(), fields[2].toInt(), fields[3].toInt(), fields[4].toInt());
+    }
+  }
+  scripting.call(QStringLiteral("unloadScript"), name);
+  QDBusConnection::disconnectFromBus(bus.name());
+  return frame;
+}
+
+}  // namespace
+
+void TestDesktops::nativeWayland() {
+  QFETCH(int, starts);
+  const DesktopSetup setup{kScreen, "kwin_wayland"};
+  const QString unavailable = Desktop::Unavailable(setup.windowManager);
+  if (!unavailable.isEmpty()) QSKIP(qPrintable(unavailable));
+  QString error;
+  const std::unique_ptr<Desktop> desktop =
+      Desktop::Start(setup, QDeadlineTimer(kConditionMs), error);
+  if (!desktop) QSKIP(qPrintable(QStringLiteral("the desktop cannot start here: ") + error));
+  const QRect screen(QPoint(0, 0), kScreen);
+  int query = 0;
+  for (int start = 1; start <= starts; ++start) {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "QT_SCALE_FACTOR", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+      environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), desktop->WaylandDisplay());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), desktop->RuntimeDir());
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    Desktop::PrepareChild(program);
+    program.start(QStringLiteral(KRIVONA_EXECUTABLE));
+    QVERIFY(program.waitForStarted(5000));
+    // The frame once it has stayed the same for a second.
+    std::optional<QRect> frame;
+    std::optional<QRect> last;
+    QElapsedTimer still;
+    const QDeadlineTimer deadline(kConditionMs);
+    while (!deadline.hasExpired() && program.state() == QProcess::Running) {
+      const std::optional<QRect> now = KWinFrame(*desktop, program.processId(), ++query);
+      if (!now || now != last) {
+        last = now;
+        still.start();
+      } else if (still.elapsed() >= kStillMs) {
+        frame = now;
+        break;
+      }
+    }
+    Desktop::End(program);
+    QVERIFY2(frame, qPrintable(QStringLiteral("start %1: KWin shows no frame at rest").arg(start)));
+    QVERIFY2(*frame == screen, qPrintable(QStringLiteral("start %1: frame %2 on the screen %3")
+                                              .arg(start)
+                                              .arg(Describe(*frame), Describe(screen))));
+  }
+}
+
 QString TestDesktops::OneStart(Desktop& desktop, int start) {
   XDisplay& display = desktop.Display();
   Program program(desktop, QStringLiteral(KRIVONA_EXECUTABLE));
@@ -217,7 +322,8 @@ QString TestDesktops::OneStart(Desktop& desktop, int start) {
                                      ? display.Grab(caption)
                                      : display.GrabWindow(display.TopLevelAncestor(*window),
                                                           QRect(QPoint(0, 0), caption.size()));
-    if (ColourCount(captionPixels) < 2) return QStringLiteral("the caption shows nothing");
+    if (desktop.CaptionInX() && ColourCount(captionPixels) < 2)
+      return QStringLiteral("the caption shows nothing");
   }
 
   if (QString fault = ShowsPicture(desktop, *window, QStringLiteral("start-up"), start);
@@ -225,8 +331,9 @@ QString TestDesktops::OneStart(Desktop& desktop, int start) {
     return fault;
 
   // From here on the window is its user's. The moves keep the whole window on the screen, which
-  // some window managers insist on: there are 30 rows free below it.
-  if (managed && desktop.RootShowsScreen()) {
+  // some window managers insist on: there are 30 rows free below it. A Wayland compositor moves
+  // a frame by its own pointer, which XTest on its X server does not move.
+  if (managed && !desktop.Wayland()) {
     const QString dragged = Follows(
         desktop, *window, QStringLiteral("dragged"), start,
         [&](const QRect& now, const QRect& inside) {
@@ -251,11 +358,11 @@ QString TestDesktops::OneStart(Desktop& desktop, int start) {
   // Another client asks for the client area three rows below its start-up place. A window
   // manager takes that for the client area's place or the frame's, or puts the client area a
   // border's width off: the window must go somewhere else than both the start-up place and the
-  // drag's, and stay there. Without one the client area goes exactly there. Weston leaves a
-  // shown window where it is.
+  // drag's, and stay there. Without one the client area goes exactly there. The Wayland
+  // compositors leave a shown window where it is.
   QPoint place;
   if (QString fault =
-          !desktop.RootShowsScreen()
+          desktop.Wayland()
               ? QString()
               : Follows(
                     desktop, *window, QStringLiteral("moved by a request"), start,
