@@ -15,6 +15,7 @@
 #include <QWindow>
 #include <exception>
 #include <functional>
+#include <utility>
 
 #include "access/accessibility.h"
 #include "controls/glyphs.h"
@@ -108,6 +109,8 @@ TForm1::TForm1(QWidget* parent, LayerCopies copies, CoalescedCall::Mode rebuilds
   CreateComponents(copies);
   rebuild_ = new CoalescedCall(std::bind(&TForm1::RunCreationEvent, this), rebuilds, this);
   rebuild_->setObjectName(QStringLiteral("Rebuild"));
+  // The one place where a pending rebuild runs before a handler reads or draws the picture.
+  Image1->SetBeforeDrawing([this] { RunPendingRebuild(); });
   ConnectHandlers();
   new DrawingExport(*this, *Image1, [this] {
     return DrawingFileName(ComboBox1->currentText(), TrackBar1->value());
@@ -317,18 +320,19 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::FormDestroy() {
+  Image1->SetBeforeDrawing({});
   Image1->Drawing().ReleaseLayers();
 }
 
 const Bitmap* TForm1::BackgroundPicture() const {
-  return Image1->Drawing().Background();
+  return std::as_const(*Image1).Drawing().Background();
 }
 QSize TForm1::BackgroundSize() const {
   const Bitmap* layer = BackgroundPicture();
   return layer ? layer->Size() : QSize();
 }
 QSize TForm1::SnapshotSize() const {
-  const Bitmap* layer = Image1->Drawing().Snapshot();
+  const Bitmap* layer = std::as_const(*Image1).Drawing().Snapshot();
   return layer ? layer->Size() : QSize();
 }
 

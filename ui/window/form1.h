@@ -117,7 +117,8 @@ class TForm1 : public QWidget {
   void RestoreSnapshot();
 
   // Runs a rebuild that the resize, slider or list handlers asked for and that has not run yet,
-  // before anything reads or shows the picture.
+  // before anything reads or shows the picture: whenever a handler takes the picture to draw on,
+  // and before Qt paints.
   void RunPendingRebuild();
   // Runs the handler that the creation event holds.
   void RunCreationEvent();
