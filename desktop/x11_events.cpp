@@ -45,6 +45,15 @@ X11Event ReadX11Event(const void* xcbEvent) {
       const auto property = As<xcb_property_notify_event_t>(xcbEvent);
       return Told(X11Event::kProperty, property.window, property.atom);
     }
+    case XCB_CLIENT_MESSAGE: {
+      const auto message = As<xcb_client_message_event_t>(xcbEvent);
+      if (message.format != 32) return {};
+      X11Event told = Told(X11Event::kClientMessage, message.window, message.type);
+      told.protocol = message.data.data32[0];
+      told.value = static_cast<std::int64_t>((std::uint64_t(message.data.data32[3]) << 32) |
+                                             message.data.data32[2]);
+      return told;
+    }
     case XCB_DESTROY_NOTIFY:
       return Told(X11Event::kDestroyed, As<xcb_destroy_notify_event_t>(xcbEvent).window);
     default:

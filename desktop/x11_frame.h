@@ -53,6 +53,13 @@ void ConfigureClient(xcb_connection_t* connection, xcb_window_t window, const QR
 void PublishCardinals(xcb_connection_t* connection, xcb_window_t window, const char* name,
                       const std::vector<std::uint32_t>& value);
 
+// The atom of this name.
+xcb_atom_t AtomNamed(xcb_connection_t* connection, const char* name);
+
+// Sets the window's frame-sync counter (_NET_WM_SYNC_REQUEST_COUNTER) to `value` where it stands
+// below it: the compositing window manager then takes the window's next frame as drawn.
+void AnswerSyncRequest(xcb_connection_t* connection, xcb_window_t window, std::int64_t value);
+
 // The atom of _NET_FRAME_EXTENTS, whose changes the sizing watches.
 xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection);
 

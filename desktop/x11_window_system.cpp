@@ -27,6 +27,10 @@ namespace {
 // on after this many.
 constexpr int kMaxCorrections = 8;
 
+// How long Qt has to answer a sync request itself: its answer follows the paint of the new
+// size, a few milliseconds after the configure event.
+constexpr int kSyncAnswerMs = 100;
+
 }  // namespace
 
 X11WindowSystem::X11WindowSystem(QWidget* window, xcb_connection_t* connection)
@@ -37,8 +41,17 @@ X11WindowSystem::X11WindowSystem(QWidget* window, xcb_connection_t* connection)
       frameExtents_(FrameExtentsAtom(connection)),
       destruction_(std::make_unique<WindowDestructionFilter>(windowId_,
                                                              [this] { emit WindowDestroyed(); })) {
+  wmProtocols_ = AtomNamed(connection_, "WM_PROTOCOLS");
+  syncRequest_ = AtomNamed(connection_, "_NET_WM_SYNC_REQUEST");
+  syncAnswer_.setSingleShot(true);
+  syncAnswer_.setInterval(kSyncAnswerMs);
+  connect(&syncAnswer_, &QTimer::timeout, this, &X11WindowSystem::AnswerSync);
   window_->installEventFilter(this);
   QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+void X11WindowSystem::AnswerSync() {
+  AnswerSyncRequest(connection_, windowId_, syncValue_);
 }
 
 X11WindowSystem::~X11WindowSystem() {
@@ -121,6 +134,12 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray& eventType, void* messa
       break;
     case X11Event::kProperty:
       if (told.atom == frameExtents_) ScheduleCheck();
+      break;
+    case X11Event::kClientMessage:
+      if (told.atom == wmProtocols_ && told.protocol == syncRequest_) {
+        syncValue_ = told.value;
+        syncAnswer_.start();
+      }
       break;
     default:
       break;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QTimer>
 #include <cstdint>
 #include <memory>
 
@@ -30,6 +31,12 @@ class WindowDestructionFilter;
 // changes. The placement ends once the outer rectangle is the wanted one, or once a size other
 // than the one asked for comes from elsewhere, or after a few requests that a window manager
 // keeps undoing.
+//
+// A compositing window manager that syncs frames (_NET_WM_SYNC_REQUEST, mutter) shows none of
+// the window's new pictures until the window has set its sync counter to the value it asked
+// for. Qt sets it only after a configure event that follows the request, and mutter sometimes
+// sends a second request after the last configure event of a resize: the screen would keep the
+// old picture for ever. A request that Qt has not answered shortly after is answered here.
 class X11WindowSystem : public WindowSystem, private QAbstractNativeEventFilter {
   Q_OBJECT
 
@@ -57,11 +64,17 @@ class X11WindowSystem : public WindowSystem, private QAbstractNativeEventFilter 
   void ScheduleCheck();
   void Check();
   void Correct(const X11Placement& placement);
+  void AnswerSync();
 
   QWidget* window_;
   xcb_connection_t* connection_;
   std::uint32_t windowId_ = 0;
   std::uint32_t frameExtents_ = 0;
+  std::uint32_t wmProtocols_ = 0;
+  std::uint32_t syncRequest_ = 0;
+  // The last sync request's value, and the wait for Qt's answer.
+  std::int64_t syncValue_ = 0;
+  QTimer syncAnswer_;
   std::unique_ptr<WindowDestructionFilter> destruction_;
   bool tracking_ = false;
   // Whether the placement ended with the window where it was meant to be, and it is still there.

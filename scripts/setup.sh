@@ -37,6 +37,7 @@ packages=(
   openbox                          # the window manager of the end-to-end test
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils  # a screen that xrandr resizes
   pkg-config libxcb1-dev libxcb-xtest0-dev  # the end-to-end test's view of the X server
+  libxcb-sync-dev                  # the window's frame-sync counter, answered where Qt does not
   dbus dbus-daemon at-spi2-core    # the buses on which tests read the window as a reader does
   python3-pyatspi xdotool x11-utils  # the AT-SPI client of tests/atspi and its helpers
   qt6-tools-dev qt6-l10n-tools     # Qt's LinguistTools: lrelease builds the window's catalogues

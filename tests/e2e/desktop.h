@@ -30,8 +30,9 @@ struct DesktopSetup {
 // A virtual X screen of its own, optionally managed by a window manager, with a connection for
 // looking at it from outside. The screen is Xvfb on a display number that the server picks
 // itself; under "weston" it is the XWayland server of a headless weston instead, whose frames
-// weston draws, and under "kwin_wayland" the one of KWin on a virtual output. Every process it starts is ended by its own id when the desktop goes away, and
-// dies with the test process if that is killed first.
+// weston draws, and under "kwin_wayland" the one of KWin on a virtual output. Every process it
+// starts is ended by its own id when the desktop goes away, and dies with the test process if that
+// is killed first.
 class Desktop {
  public:
   // Nothing, with the reason in error, when the desktop cannot be brought up in time.
