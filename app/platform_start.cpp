@@ -3,8 +3,6 @@
 
 #include "platform_start.h"
 
-#include <xcb/xcb.h>
-
 #include <QGuiApplication>
 #include <QStringList>
 #include <atomic>
@@ -14,6 +12,8 @@
 #include "argument_text.h"
 #include "command_line.h"
 #include "platform_choice.h"
+#include "platform_notes.h"
+#include "window_system.h"
 
 namespace krivona {
 
@@ -39,7 +39,9 @@ PlatformRequest RequestPlatform(const CommandLine& commandLine) {
           xDisplay, qgetenv("WAYLAND_DISPLAY")};
 }
 
-QString PlatformFailure(const PlatformRequest& request, bool xDisplayOpens) {
+QString PlatformFailure(const PlatformRequest& request, bool xDisplayOpens,
+                        const QStringList& qtMessages) {
+  const PlatformNotes notes = ReadPlatformNotes(qtMessages);
   QList<QByteArray> tried;
   for (const QByteArray& entry : request.platforms.split(';'))
     if (const QByteArray name = entry.split(':').first().trimmed(); !name.isEmpty()) tried << name;
@@ -47,8 +49,17 @@ QString PlatformFailure(const PlatformRequest& request, bool xDisplayOpens) {
 
   QStringList causes;
   bool pluginFailed = false;
+  bool waylandPluginMissing = false;
   for (const QByteArray& name : tried) {
-    if (name == "xcb") {
+    if ((name == "xcb" || name.startsWith("wayland")) && notes.missingPlugins.contains(name)) {
+      // Debian's packages of the two.
+      const bool wayland = name.startsWith("wayland");
+      causes << QStringLiteral("Qt's platform plugin %1 is not installed (package %2)")
+                    .arg(Quoted(name), wayland ? QStringLiteral("qt6-wayland")
+                                               : QStringLiteral("qt6-qpa-plugins"));
+      waylandPluginMissing = waylandPluginMissing || wayland;
+      pluginFailed = pluginFailed || !wayland;
+    } else if (name == "xcb") {
       if (request.xDisplay.isEmpty()) {
         causes << QStringLiteral("no X display is named (DISPLAY is not set)");
       } else if (!xDisplayOpens) {
@@ -61,8 +72,11 @@ QString PlatformFailure(const PlatformRequest& request, bool xDisplayOpens) {
     } else if (name.startsWith("wayland")) {
       // Without a Wayland display named, Wayland behind X11 was only a fallback.
       if (!request.waylandDisplay.isEmpty())
-        causes << QStringLiteral("the Wayland display %1 cannot be reached")
-                      .arg(Quoted(request.waylandDisplay));
+        causes << QStringLiteral("the Wayland display %1 cannot be reached%2")
+                      .arg(Quoted(request.waylandDisplay),
+                           notes.waylandReason.isEmpty()
+                               ? QString()
+                               : QStringLiteral(" (%1)").arg(EscapedText(notes.waylandReason)));
       else if (!tried.contains("xcb"))
         causes << QStringLiteral("no Wayland display is named (WAYLAND_DISPLAY is not set)");
     } else {
@@ -71,14 +85,22 @@ QString PlatformFailure(const PlatformRequest& request, bool xDisplayOpens) {
       pluginFailed = true;
     }
   }
-  const QString hint = pluginFailed
-                           ? QStringLiteral(
-                                 "Choose another with -platform or QT_QPA_PLATFORM (xcb for an X "
-                                 "display); QT_DEBUG_PLUGINS=1 shows why it failed.")
-                           : QStringLiteral(
-                                 "Start the program in a desktop session, or on a virtual screen: "
-                                 "xvfb-run %1")
-                                 .arg(request.program);
+  // A Wayland session needs no virtual X screen.
+  const QString hint =
+      pluginFailed ? QStringLiteral(
+                         "Choose another with -platform or QT_QPA_PLATFORM (xcb for an X "
+                         "display); QT_DEBUG_PLUGINS=1 shows why it failed.")
+      : waylandPluginMissing ? QStringLiteral(
+                                   "Install the package, or start the program on the session's X "
+                                   "display with -platform xcb.")
+      : !request.waylandDisplay.isEmpty()
+          ? QStringLiteral(
+                "Start the program inside the Wayland session, whose display "
+                "WAYLAND_DISPLAY names.")
+          : QStringLiteral(
+                "Start the program in a desktop session, or on a virtual screen: "
+                "xvfb-run %1")
+                .arg(request.program);
   return QStringLiteral("%1: no window can be shown: %2. %3")
       .arg(request.program, causes.join(QStringLiteral("; ")), hint);
 }
@@ -90,13 +112,6 @@ QString WindowFailure(const PlatformRequest& request, const QString& platform,
              "window (%3). Choose another with -platform or QT_QPA_PLATFORM (xcb for an X "
              "display).")
       .arg(request.program, EscapedText(platform), EscapedText(qtMessage.trimmed()));
-}
-
-bool XDisplayOpens(const QByteArray& name) {
-  xcb_connection_t* connection = xcb_connect(name.constData(), nullptr);
-  const bool opens = xcb_connection_has_error(connection) == 0;
-  xcb_disconnect(connection);
-  return opens;
 }
 
 PlatformStartWatch::PlatformStartWatch(PlatformRequest request) : request_(std::move(request)) {
@@ -142,10 +157,18 @@ void PlatformStartWatch::Handle(QtMsgType type, const QMessageLogContext& contex
     const PlatformRequest& request = self->request_;
     // Qt names the platform once its plugin has started.
     const QString platform = QGuiApplication::platformName();
-    const bool opens =
-        platform.isEmpty() && !request.xDisplay.isEmpty() && XDisplayOpens(request.xDisplay);
-    const QString line = platform.isEmpty() ? PlatformFailure(request, opens)
-                                            : WindowFailure(request, platform, message);
+    QString line;
+    if (platform.isEmpty()) {
+      const bool opens = !request.xDisplay.isEmpty() && XDisplayOpens(request.xDisplay);
+      QStringList qtMessages;
+      {
+        const std::lock_guard lock(self->mutex_);
+        for (const Held& held : self->held_) qtMessages << held.message;
+      }
+      line = PlatformFailure(request, opens, qtMessages);
+    } else {
+      line = WindowFailure(request, platform, message);
+    }
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
     // Nothing half made may run its destructors, and Qt would abort after this handler.

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <mutex>
 
@@ -27,16 +28,16 @@ struct PlatformRequest {
 PlatformRequest RequestPlatform(const CommandLine& commandLine);
 
 // The one line that tells why no platform started and what to try. `xDisplayOpens` tells whether
-// the X display named in the request accepts a connection, which separates a display that is not
-// there from a platform plugin that does not start on it.
-QString PlatformFailure(const PlatformRequest& request, bool xDisplayOpens);
+// the X display named in the request accepts a connection (XDisplayOpens), which separates a
+// display that is not there from a platform plugin that does not start on it; `qtMessages`, what
+// Qt said meanwhile, gives Qt's own reasons (a plugin not installed, a display not reached).
+QString PlatformFailure(const PlatformRequest& request, bool xDisplayOpens,
+                        const QStringList& qtMessages = {});
 
 // The one line that tells why the platform that started cannot make the window, from Qt's fatal
 // message.
 QString WindowFailure(const PlatformRequest& request, const QString& platform,
                       const QString& qtMessage);
-
-bool XDisplayOpens(const QByteArray& name);
 
 // Watches Qt's messages while the application object and the window are made. When no platform
 // starts, or the one that started cannot make the window, Qt ends the process with a fatal

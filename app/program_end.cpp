@@ -4,11 +4,10 @@
 #include "program_end.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 #include "termination_signals.h"
 #include "window/form1.h"
-#include "window_destruction.h"
+#include "window_system.h"
 
 namespace krivona {
 
@@ -17,12 +16,7 @@ ProgramEnd::ProgramEnd(TForm1& window, TerminationSignals& terminations) {
   // window closed.
   connect(&window, &TForm1::Closed, this, [] { QCoreApplication::exit(0); });
   connect(&terminations, &TerminationSignals::Received, &window, &QWidget::close);
-  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-    destruction_ = std::make_unique<WindowDestructionFilter>(
-        static_cast<std::uint32_t>(window.winId()), [&window] { window.close(); });
-  }
+  connect(&window.System(), &WindowSystem::WindowDestroyed, &window, &QWidget::close);
 }
-
-ProgramEnd::~ProgramEnd() = default;
 
 }  // namespace krivona

@@ -4,13 +4,11 @@
 #pragma once
 
 #include <QObject>
-#include <memory>
 
 namespace krivona {
 
 class TForm1;
 class TerminationSignals;
-class WindowDestructionFilter;
 
 // Ends the program when its window is gone: closed by the user or the window manager, destroyed
 // by another client, or asked to go by a termination signal. Each of these closes the window
@@ -21,10 +19,6 @@ class ProgramEnd : public QObject {
 
  public:
   ProgramEnd(TForm1& window, TerminationSignals& terminations);
-  ~ProgramEnd() override;
-
- private:
-  std::unique_ptr<WindowDestructionFilter> destruction_;
 };
 
 }  // namespace krivona

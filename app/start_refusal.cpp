@@ -9,6 +9,7 @@
 #include "command_line.h"
 #include "screen_check.h"
 #include "x11_visual_check.h"
+#include "x11_visuals.h"
 
 namespace krivona {
 

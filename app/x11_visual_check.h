@@ -19,8 +19,4 @@ std::optional<quint32> RequestedVisual(const QByteArray& value);
 std::optional<QString> VisualRefusal(const QString& program, const QByteArray& value,
                                      const QList<quint32>& screenVisuals);
 
-// The ids of the visuals of the X screen that the display's name picks (":0.1" the second),
-// through the connection of Qt's X11 platform; empty without one.
-QList<quint32> ScreenVisualIds(const QByteArray& displayName);
-
 }  // namespace krivona

@@ -37,8 +37,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # plays through) are found by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wine, fonts-comic-neue, qt6-translations-l10n, libqt6multimedia6, libpulse0")
 # The Cyrillic letters of the credit line, without which it takes the default font's; the sound
-# server is the desktop's own (PulseAudio or PipeWire's).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-fantasque-sans, pulseaudio | pipewire-pulse")
+# server, which is the desktop's own (PulseAudio or PipeWire's); Qt's Wayland platform plugin,
+# for a Wayland session without XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-fantasque-sans, pulseaudio | pipewire-pulse, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -18,6 +18,7 @@ desktops=(
   kwin-x11 kwin-style-breeze       # KWin and the decoration it draws its frames with
   dbus                             # the session bus that the desktops' own managers need
   weston xwayland                  # a Wayland compositor with its X server
+  kwin-wayland                     # KWin as a Wayland compositor, with XWayland and without
 )
 tests_too=true
 extra=()
@@ -39,6 +40,7 @@ build=(
   qt6-base-dev qt6-base-dev-tools  # Qt 6 Core, Gui, Widgets, Test and moc
   libgl-dev                        # OpenGL headers that Qt 6 Gui's CMake package asks for
   pkg-config libxcb1-dev           # the window's talk with the X server
+  libxcb-sync-dev                  # the window's frame-sync counter, answered where Qt does not
   qt6-tools-dev qt6-l10n-tools     # Qt's LinguistTools: lrelease builds the window's catalogues
   qt6-translations-l10n            # Qt's own strings in Russian
   fonts-wine fonts-comic-neue      # free look-alikes of the fonts the window asks for
@@ -58,6 +60,7 @@ tests=(
   python3-pyatspi xdotool x11-utils  # the AT-SPI client of tests/atspi and its helpers
   orca                             # the screen reader whose speech tests/atspi/tst_orca.py checks
   pulseaudio pulseaudio-utils      # the sound server and parec of the audio trace's test
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils  # a screen that xrandr resizes
   desktop-file-utils appstream lintian  # checks of the package and its data files
   poppler-utils                    # pdftoppm and pdftotext read the printed PDF back
   qt6-gtk-platformtheme            # GTK's dark theme in the end-to-end test

@@ -17,7 +17,7 @@
 #include "desktop_identity.h"
 #include "desktop_names.h"
 #include "error_reporting_application.h"
-#include "window_icon_property.h"
+#include "net_wm_icon.h"
 
 namespace {
 

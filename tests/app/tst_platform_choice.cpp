@@ -72,47 +72,74 @@ void PlatformChoiceTest::failure_data() {
   QTest::addColumn<QByteArray>("xDisplay");
   QTest::addColumn<QByteArray>("waylandDisplay");
   QTest::addColumn<bool>("xDisplayOpens");
+  QTest::addColumn<QStringList>("qtMessages");
   QTest::addColumn<QStringList>("said");
   QTest::addColumn<QStringList>("notSaid");
   const QString session = QStringLiteral("xvfb-run krivona");
   const QString otherPlatform = QStringLiteral("-platform or QT_QPA_PLATFORM");
-  QTest::newRow("no display at all") << QByteArray() << QByteArray() << QByteArray() << false
-                                     << QStringList{QStringLiteral("DISPLAY is not set"), session}
-                                     << QStringList{QStringLiteral("Wayland"), otherPlatform};
+  const QString notFound =
+      QStringLiteral("Could not find the Qt platform plugin \"wayland\" in \"\"");
+  const QString noWlDisplay =
+      QStringLiteral("Failed to create wl_display (No such file or directory)");
+  const QString notLoaded = QStringLiteral(
+      "Could not load the Qt platform plugin \"wayland\" in \"\" even though it was found.");
+  QTest::newRow("no display at all")
+      << QByteArray() << QByteArray() << QByteArray() << false << QStringList()
+      << QStringList{QStringLiteral("DISPLAY is not set"), session}
+      << QStringList{QStringLiteral("Wayland"), otherPlatform};
   QTest::newRow("an X display that is not there")
       << QByteArray("xcb;wayland") << QByteArray(":987") << QByteArray() << false
+      << QStringList{QStringLiteral("could not connect to display :987")}
       << QStringList{QStringLiteral("the X display \":987\" cannot be opened"), session}
       << QStringList{QStringLiteral("Wayland"), otherPlatform};
   QTest::newRow("an X display where Qt's plugin does not start")
-      << QByteArray("xcb") << QByteArray(":0") << QByteArray() << true
+      << QByteArray("xcb") << QByteArray(":0") << QByteArray() << true << QStringList()
       << QStringList{QStringLiteral("\"xcb\" did not start on the X display \":0\""), otherPlatform,
                      QStringLiteral("QT_DEBUG_PLUGINS=1")}
       << QStringList{QStringLiteral("cannot be opened")};
+  // A Wayland session is never sent to a virtual X screen.
   QTest::newRow("a Wayland display as well")
-      << QByteArray() << QByteArray(":5") << QByteArray("wayland-1") << false
+      << QByteArray() << QByteArray(":5") << QByteArray("wayland-1") << false << QStringList()
       << QStringList{QStringLiteral("\":5\" cannot be opened"),
-                     QStringLiteral("the Wayland display \"wayland-1\" cannot be reached"), session}
-      << QStringList{otherPlatform};
+                     QStringLiteral("the Wayland display \"wayland-1\" cannot be reached"),
+                     QStringLiteral("inside the Wayland session")}
+      << QStringList{otherPlatform, session, QStringLiteral("not installed")};
+  QTest::newRow("a Wayland display that cannot be reached, with Qt's reason")
+      << QByteArray() << QByteArray() << QByteArray("wl-none") << false
+      << QStringList{noWlDisplay, notLoaded}
+      << QStringList{QStringLiteral("the Wayland display \"wl-none\" cannot be reached (") +
+                         noWlDisplay + u')',
+                     QStringLiteral("inside the Wayland session")}
+      << QStringList{session, QStringLiteral("not installed")};
+  QTest::newRow("Qt's Wayland plugin not installed")
+      << QByteArray() << QByteArray() << QByteArray("wayland-0") << false
+      << QStringList{notFound, QStringLiteral("could not connect to display ")}
+      << QStringList{QStringLiteral("Qt's platform plugin \"wayland\" is not installed (package "
+                                    "qt6-wayland)"),
+                     QStringLiteral("-platform xcb")}
+      << QStringList{session, QStringLiteral("cannot be reached"), otherPlatform};
   QTest::newRow("Wayland alone, without a display")
-      << QByteArray("wayland") << QByteArray(":0") << QByteArray() << true
+      << QByteArray("wayland") << QByteArray(":0") << QByteArray() << true << QStringList()
       << QStringList{QStringLiteral("WAYLAND_DISPLAY is not set"), session}
       << QStringList{QStringLiteral("\":0\"")};
   QTest::newRow("a platform that does not exist, with its options")
-      << QByteArray("nonsense:size=3") << QByteArray(":0") << QByteArray() << true
+      << QByteArray("nonsense:size=3") << QByteArray(":0") << QByteArray() << true << QStringList()
       << QStringList{QStringLiteral("the Qt platform \"nonsense\""), otherPlatform}
       << QStringList{QStringLiteral("\":0\""), QStringLiteral("size=3")};
 }
 
-// One line, from the program, naming each display or platform that failed and what to try.
+// One line, from the program, naming each display or platform that failed, with Qt's own reason
+// where it gave one, and what to try.
 void PlatformChoiceTest::failure() {
   QFETCH(QByteArray, platforms);
   QFETCH(QByteArray, xDisplay);
   QFETCH(QByteArray, waylandDisplay);
   QFETCH(bool, xDisplayOpens);
+  QFETCH(QStringList, qtMessages);
   QFETCH(QStringList, said);
   QFETCH(QStringList, notSaid);
   const QString line = PlatformFailure(
-      {QStringLiteral("krivona"), platforms, xDisplay, waylandDisplay}, xDisplayOpens);
+      {QStringLiteral("krivona"), platforms, xDisplay, waylandDisplay}, xDisplayOpens, qtMessages);
   QVERIFY2(line.startsWith(QStringLiteral("krivona: ")), qPrintable(line));
   QVERIFY(!line.contains(u'\n'));
   for (const QString& text : said) QVERIFY2(line.contains(text), qPrintable(line));

@@ -23,7 +23,8 @@
 #include "program_end.h"
 #include "termination_signals.h"
 #include "window/form1.h"
-#include "window_destruction.h"
+#include "x11_events.h"
+#include "x11_window_end.h"
 
 using namespace krivona;
 

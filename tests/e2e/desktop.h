@@ -17,21 +17,24 @@ namespace krivona::e2e {
 // What a desktop is made of: the screen's size, the window manager that frames the windows
 // (a name from the table in desktop.cpp, or none for a bare X server), and the scale the program
 // is started with: QT_SCALE_FACTOR (1 leaves it unset) and the X resource Xft.dpi (0 leaves it
-// unset).
+// unset). A resizable screen is Xorg's dummy driver instead of Xvfb, whose size xrandr changes
+// among the sizes of kScreenSizes.
 struct DesktopSetup {
   QSize screen;
   const char* windowManager = nullptr;
   qreal scaleFactor = 1;
   int xftDpi = 0;
+  bool resizable = false;
 };
 
 // A virtual X screen of its own, optionally managed by a window manager, with a connection for
 // looking at it from outside. The screen is Xvfb on a display number that the server picks
 // itself; under "weston" it is the XWayland server of a headless weston instead, whose frames
-// weston draws. Like a user's session it has a D-Bus session bus of its own, which the window
-// manager and the program are given, and the services that the bus starts end with it. Every
-// process it starts is ended by its own id when the desktop goes away, and dies with the test
-// process if that is killed first.
+// weston draws, and under "kwin_wayland" the one of KWin on a virtual output. Like a user's
+// session it has a D-Bus session bus of its own, which the window manager, the compositor and the
+// program are given, and the services that the bus starts end with it. Every process it starts is
+// ended by its own id when the desktop goes away, and dies with the test process if that is
+// killed first.
 class Desktop {
  public:
   // Nothing, with the reason in error, when the desktop cannot be brought up in time.
@@ -46,9 +49,24 @@ class Desktop {
   const DesktopSetup& Setup() const { return setup_; }
   int DisplayNumber() const { return displayNumber_; }
   XDisplay& Display() { return *display_; }
-  // Whether the root window's pixels are what the screen shows; under weston the screen is not
+  // Whether the root window's pixels are what the screen shows; under Wayland the screen is not
   // an X window, and a window's own pixels are read instead.
-  bool RootShowsScreen() const { return !weston_; }
+  bool RootShowsScreen() const { return !weston_ && !kwinWayland_; }
+  // Under a Wayland compositor: its runtime folder and display, where a native client connects,
+  // and what it has written to its log so far (KWin only).
+  bool Wayland() const { return weston_ || kwinWayland_; }
+  // Whether the window manager draws its caption into an X window; KWin on Wayland draws it in
+  // the compositor alone.
+  bool CaptionInX() const { return !kwinWayland_; }
+  QString RuntimeDir() const;
+  QString WaylandDisplay() const;
+  QByteArray CompositorLog() const;
+
+  // The sizes a resizable screen can take, the largest (its start) first.
+  static const QList<QSize> kScreenSizes;
+  // Changes the size of a resizable screen, as xrandr does when a projector is plugged in; an
+  // error when it cannot.
+  QString ResizeScreen(QSize size);
   // The address of the desktop's session bus; empty when dbus-daemon is not installed.
   const QString& SessionBusAddress() const { return sessionBusAddress_; }
 
@@ -64,13 +82,18 @@ class Desktop {
  private:
   explicit Desktop(const DesktopSetup& setup);
   QString StartXvfb(QDeadlineTimer deadline);
+  QString StartXorg(QDeadlineTimer deadline);
+  QString ReadDisplayNumber(const QString& server, QDeadlineTimer deadline);
   QString StartWeston(QDeadlineTimer deadline);
+  QString StartKWinWayland(QDeadlineTimer deadline);
   QString StartWindowManager(QDeadlineTimer deadline);
   QString StartSessionBus(QDeadlineTimer deadline);
 
   DesktopSetup setup_;
   QByteArray mark_;
   bool weston_ = false;
+  bool kwinWayland_ = false;
+  QString log_;
   QTemporaryDir scratch_;
   QProcess server_;
   QProcess windowManager_;

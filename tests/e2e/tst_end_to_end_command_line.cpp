@@ -2,15 +2,20 @@
 // Copyright 2026 Krivona developers
 
 // The real program's command line and its start where no window can be shown: on Xvfb with
-// openbox and without, with no DISPLAY at all and with one that names no server. Each run must
-// end by itself with its status (never by a signal), write what it should on standard output and
-// at most one line on standard error, and, on a desktop, not even connect when it has no window
+// openbox and without, with no DISPLAY at all and with one that names no server, and in a
+// Wayland session whose display cannot be reached or whose Qt plugin is not installed. Each run
+// must end by itself with its status (never by a signal), write what it should on standard output
+// and at most one line on standard error, and, on a desktop, not even connect when it has no window
 // to show. Qt's own options must reach Qt.
 //
 // Each desktop is started once and shared by the steps; every step starts a program of its own.
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <map>
 #include <memory>
@@ -35,6 +40,10 @@ enum class Screen {
   Bare,          // an Xvfb screen without a window manager
   NoDisplay,     // DISPLAY unset
   AbsentServer,  // DISPLAY names a server that is not there
+  // Only WAYLAND_DISPLAY, naming a display that is not there; and naming one where Qt has no
+  // Wayland plugin (a copy of the program whose qt.conf shows Qt the X11 plugin alone).
+  AbsentWayland,
+  NoWaylandPlugin,
 };
 
 const char* ScreenName(Screen screen) {
@@ -47,6 +56,10 @@ const char* ScreenName(Screen screen) {
       return "no DISPLAY";
     case Screen::AbsentServer:
       return "DISPLAY=:987";
+    case Screen::AbsentWayland:
+      return "WAYLAND_DISPLAY=wl-none";
+    case Screen::NoWaylandPlugin:
+      return "no Wayland plugin";
   }
   return "";
 }
@@ -90,13 +103,38 @@ class TestEndToEndCommandLine : public QObject {
 
   QDeadlineTimer run_;
   std::map<Screen, std::unique_ptr<Desktop>> desktops_;
+  // The Wayland session's runtime folder, and the copy of the program without a Wayland plugin.
+  QTemporaryDir scratch_;
+  QString withoutWayland_;
 };
+
+namespace {
+
+// A copy of the program beside a qt.conf whose plugin folder holds Qt's X11 platform plugin alone.
+QString CopyWithoutWayland(const QString& folder) {
+  const QString program = folder + QStringLiteral("/krivona");
+  const QString plugins = folder + QStringLiteral("/plugins/platforms");
+  const QString xcb =
+      QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqxcb.so");
+  QFile conf(folder + QStringLiteral("/qt.conf"));
+  if (!QDir().mkpath(plugins) || !QFile::copy(QStringLiteral(KRIVONA_EXECUTABLE), program) ||
+      !QFile::link(xcb, plugins + QStringLiteral("/libqxcb.so")) ||
+      !conf.open(QIODevice::WriteOnly) ||
+      conf.write("[Paths]\nPlugins=" + QFile::encodeName(folder) + "/plugins\n") < 0)
+    return {};
+  return program;
+}
+
+}  // namespace
 
 void TestEndToEndCommandLine::initTestCase() {
   run_ = QDeadlineTimer(kRunBudgetMs);
   QVERIFY2(QFileInfo(QStringLiteral(KRIVONA_EXECUTABLE)).isExecutable(), KRIVONA_EXECUTABLE);
   QVERIFY2(!XDisplay::Connect(QByteArray(kAbsentDisplay).mid(1).toInt()),
            "a server answers on the display that the test takes for absent");
+  QVERIFY(scratch_.isValid());
+  withoutWayland_ = CopyWithoutWayland(scratch_.path());
+  QVERIFY2(!withoutWayland_.isEmpty(), "cannot make the copy without Qt's Wayland plugin");
 }
 
 void TestEndToEndCommandLine::cleanupTestCase() {
@@ -137,11 +175,19 @@ Ended TestEndToEndCommandLine::Run(Screen screen, Desktop* desktop, const QStrin
   }
   if (screen == Screen::AbsentServer)
     environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(kAbsentDisplay));
+  if (screen == Screen::AbsentWayland || screen == Screen::NoWaylandPlugin) {
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), scratch_.path());
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), screen == Screen::AbsentWayland
+                                                              ? QStringLiteral("wl-none")
+                                                              : QStringLiteral("wayland-0"));
+  }
   if (!qpaPlatform.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), qpaPlatform);
   QProcess process;
   process.setProcessEnvironment(environment);
   Desktop::PrepareChild(process);
-  process.start(QStringLiteral(KRIVONA_EXECUTABLE), arguments);
+  process.start(
+      screen == Screen::NoWaylandPlugin ? withoutWayland_ : QStringLiteral(KRIVONA_EXECUTABLE),
+      arguments);
   Ended ended;
   if (!process.waitForFinished(int(Within(kConditionMs).remainingTime()))) {
     ended.fault = QStringLiteral("still running after %1 ms").arg(kConditionMs);
@@ -204,6 +250,18 @@ void TestEndToEndCommandLine::endsAtOnce_data() {
       << Screen::AbsentServer << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb")}
       << QString() << 1 << QString()
       << QStringLiteral("krivona: .*the X display \":987\" cannot be opened") + virtualScreen;
+  // A Wayland session is never sent to a virtual X screen, and hears Qt's own reason.
+  QTest::newRow("WAYLAND_DISPLAY=wl-none")
+      << Screen::AbsentWayland << QStringList() << QString() << 1 << QString()
+      << QStringLiteral(
+             "krivona: no window can be shown: .*the Wayland display \"wl-none\" cannot "
+             "be reached \\(Failed to create wl_display \\(No such file or "
+             "directory\\)\\)\\. Start the program inside the Wayland session.*");
+  QTest::newRow("no Wayland plugin")
+      << Screen::NoWaylandPlugin << QStringList() << QString() << 1 << QString()
+      << QStringLiteral(
+             "krivona: no window can be shown: .*Qt's platform plugin \"wayland\" is "
+             "not installed \\(package qt6-wayland\\)\\. Install the package.*");
   for (const Screen screen : {Screen::Openbox, Screen::Bare}) {
     const char* name = ScreenName(screen);
     QTest::addRow("%s: -platform nonsense", name)

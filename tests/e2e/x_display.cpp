@@ -3,6 +3,7 @@
 
 #include "x_display.h"
 
+#include <xcb/sync.h>
 #include <xcb/xtest.h>
 
 #include <QTest>
@@ -58,7 +59,11 @@ XDisplay::~XDisplay() {
 }
 
 QSize XDisplay::ScreenSize() const {
-  return {screen_->width_in_pixels, screen_->height_in_pixels};
+  // The root window's size now: the connection's setup keeps the size at connection time.
+  Reply<xcb_get_geometry_reply_t> root(
+      xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, screen_->root), nullptr));
+  if (!root) return {screen_->width_in_pixels, screen_->height_in_pixels};
+  return {root->width, root->height};
 }
 
 xcb_atom_t XDisplay::Atom(const char* name) {
@@ -292,6 +297,40 @@ void XDisplay::ResizeWindow(xcb_window_t window, QSize size) {
   xcb_configure_window(connection_, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
                        values);
   Sync();
+}
+
+void XDisplay::MoveWindow(xcb_window_t window, QPoint place) {
+  const std::uint32_t values[] = {static_cast<std::uint32_t>(place.x()),
+                                  static_cast<std::uint32_t>(place.y())};
+  xcb_configure_window(connection_, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+  Sync();
+}
+
+void XDisplay::SendSyncRequest(xcb_window_t window, std::int64_t value) {
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = window;
+  message.type = Atom("WM_PROTOCOLS");
+  message.data.data32[0] = Atom("_NET_WM_SYNC_REQUEST");
+  message.data.data32[1] = XCB_CURRENT_TIME;
+  message.data.data32[2] = static_cast<std::uint32_t>(value & 0xffffffff);
+  message.data.data32[3] = static_cast<std::uint32_t>(std::uint64_t(value) >> 32);
+  xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                 reinterpret_cast<const char*>(&message));
+  Sync();
+}
+
+std::optional<std::int64_t> XDisplay::SyncCounter(xcb_window_t window) {
+  const std::vector<std::uint8_t> counter = Property(window, "_NET_WM_SYNC_REQUEST_COUNTER");
+  if (counter.size() < 4) return std::nullopt;
+  xcb_sync_counter_t id;
+  std::memcpy(&id, counter.data(), sizeof id);
+  Reply<xcb_sync_query_counter_reply_t> reply(
+      xcb_sync_query_counter_reply(connection_, xcb_sync_query_counter(connection_, id), nullptr));
+  if (!reply) return std::nullopt;
+  return static_cast<std::int64_t>((std::uint64_t(std::uint32_t(reply->counter_value.hi)) << 32) |
+                                   reply->counter_value.lo);
 }
 
 void XDisplay::DestroyWindow(xcb_window_t window) {

@@ -83,6 +83,14 @@ class XDisplay {
   // Asks for a new size of the client area, as any client may (a window manager, when there is
   // one, gets the request and carries it out).
   void ResizeWindow(xcb_window_t window, QSize size);
+  // Asks for a new place of the client area's top-left corner in root coordinates, as any
+  // client may (a window manager, when there is one, decides where the frame goes).
+  void MoveWindow(xcb_window_t window, QPoint place);
+  // Asks the window for a frame-synced redraw (_NET_WM_SYNC_REQUEST with this counter value), as
+  // a compositing window manager does before it resizes the window; and the value of the
+  // window's sync counter (_NET_WM_SYNC_REQUEST_COUNTER), which the window sets once drawn.
+  void SendSyncRequest(xcb_window_t window, std::int64_t value);
+  std::optional<std::int64_t> SyncCounter(xcb_window_t window);
   // Destroys the window, as any client may.
   void DestroyWindow(xcb_window_t window);
 

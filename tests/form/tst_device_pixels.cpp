@@ -13,6 +13,7 @@
 #include "form_fixture.h"
 #include "model.h"
 #include "offscreen_main.h"
+#include "window_system.h"
 
 using namespace krivona;
 using namespace krivona::testing;
@@ -66,6 +67,29 @@ class DevicePixelsTest : public QObject {
     QFETCH(qreal, dpr);
     QFETCH(int, column);
     QCOMPARE(DeviceColumn(position, dpr), column);
+  }
+
+  // A new, smaller screen: the user's window keeps what fits and moves no more than it must.
+  void windowIsKeptWithinTheScreen_data() {
+    QTest::addColumn<QRect>("outer");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QRect>("kept");
+    QTest::newRow("fits") << QRect(100, 50, 600, 400) << QSize(800, 600)
+                          << QRect(100, 50, 600, 400);
+    QTest::newRow("fits at its place only when moved")
+        << QRect(300, 250, 600, 400) << QSize(800, 600) << QRect(200, 200, 600, 400);
+    QTest::newRow("wider and taller than the screen")
+        << QRect(20, 10, 1502, 925) << QSize(1280, 720) << QRect(0, 0, 1280, 720);
+    QTest::newRow("only taller") << QRect(400, 0, 500, 1050) << QSize(1280, 720)
+                                 << QRect(400, 0, 500, 720);
+    QTest::newRow("left of the screen")
+        << QRect(-50, 30, 600, 400) << QSize(800, 600) << QRect(0, 30, 600, 400);
+  }
+  void windowIsKeptWithinTheScreen() {
+    QFETCH(QRect, outer);
+    QFETCH(QSize, screen);
+    QFETCH(QRect, kept);
+    QCOMPARE(KeptWithin(outer, screen), kept);
   }
 
   // The sizing finds the outer size for any factor; the frames here are whole logical pixels.

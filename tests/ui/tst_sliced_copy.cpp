@@ -8,7 +8,6 @@
 #include "image_diff.h"
 #include "window/sliced_copy.h"
 
-using krivona::CopiesRows;
 using krivona::CopyInSlices;
 using krivona::testing::FirstDifference;
 
@@ -41,8 +40,7 @@ struct Copy {
 
 Q_DECLARE_METATYPE(Copy)
 
-// A picture copied into a painter's target gives the pixels that drawing it clipped gives, by
-// whichever path the target allows.
+// A picture copied into a painter's target gives the pixels that drawing it clipped gives.
 class SlicedCopyTest : public QObject {
   Q_OBJECT
 
@@ -55,18 +53,16 @@ void SlicedCopyTest::copiesAsDrawn_data() {
   constexpr auto kRgb = QImage::Format_RGB32;
   constexpr auto kPremultiplied = QImage::Format_ARGB32_Premultiplied;
   QTest::addColumn<Copy>("copy");
-  QTest::addColumn<bool>("rows");
-  QTest::newRow("opaque image") << Copy{} << true;
-  QTest::newRow("scale 2") << Copy{kRgb, 2, {}, kRgb} << true;
-  QTest::newRow("painter moved") << Copy{kRgb, 1, {7, -3}, kRgb} << true;
-  QTest::newRow("scale 2, painter moved") << Copy{kRgb, 2, {-5, 4}, kRgb} << true;
-  QTest::newRow("translucent picture") << Copy{kPremultiplied, 1, {}, kPremultiplied} << false;
-  QTest::newRow("other format") << Copy{QImage::Format_RGB16, 1, {}, kRgb} << false;
+  QTest::newRow("opaque image") << Copy{};
+  QTest::newRow("scale 2") << Copy{kRgb, 2, {}, kRgb};
+  QTest::newRow("painter moved") << Copy{kRgb, 1, {7, -3}, kRgb};
+  QTest::newRow("scale 2, painter moved") << Copy{kRgb, 2, {-5, 4}, kRgb};
+  QTest::newRow("translucent picture") << Copy{kPremultiplied, 1, {}, kPremultiplied};
+  QTest::newRow("other format") << Copy{QImage::Format_RGB16, 1, {}, kRgb};
 }
 
 void SlicedCopyTest::copiesAsDrawn() {
   QFETCH(Copy, copy);
-  QFETCH(bool, rows);
   const int k = copy.scale;
   const QImage before = Pattern(QSize(60, 40) * k, copy.target, 90);
   QImage picture = Pattern(QSize(50, 30) * k, copy.picture, 3,
@@ -76,14 +72,12 @@ void SlicedCopyTest::copiesAsDrawn() {
   const QRect part(4, 2, 30, 20);
   const QRect devicePart(part.topLeft() * k, part.size() * k);
 
-  bool copiesRows = false;
   const auto paint = [&](bool copied) {
     QImage image = before.copy();
     image.setDevicePixelRatio(k);
     QPainter painter(&image);
     painter.translate(QPointF(copy.origin) / k);
     if (copied) {
-      copiesRows = CopiesRows(painter, picture);
       CopyInSlices(painter, at, picture, devicePart);
     } else {
       painter.setClipRect(QRect(at, part.size()));
@@ -94,7 +88,6 @@ void SlicedCopyTest::copiesAsDrawn() {
   };
   const QImage copied = paint(true);
   const QImage drawn = paint(false);
-  QCOMPARE(copiesRows, rows);
   QVERIFY(drawn != before);
   QCOMPARE(FirstDifference(copied, drawn), QString());
 }

@@ -42,6 +42,7 @@ int ImageView::DeviceHeight() const {
 }
 
 Bitmap& ImageView::Surface() {
+  BeforeDrawing();
   const bool made = Picture() != nullptr;
   Bitmap& surface = drawing_.Surface(DeviceSize());
   if (!made) changed_.Reset(surface.Size());

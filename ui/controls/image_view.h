@@ -46,13 +46,19 @@ class ImageView : public QWidget, private DamageSink {
   int DeviceHeight() const;
   QSize DeviceSize() const { return {DeviceWidth(), DeviceHeight()}; }
 
-  // The picture to draw on and its canvas; the first call of either creates the picture.
+  // The picture to draw on and its canvas; the first call of either creates the picture. Each
+  // of the three that give the picture to draw on first runs the work set here (the window's
+  // pending rebuild), so that nothing draws on a picture that a rebuild is about to replace.
+  void SetBeforeDrawing(std::function<void()> work) { beforeDrawing_ = std::move(work); }
   Bitmap& Surface();
   RasterCanvas& GetCanvas() { return Surface().GetCanvas(); }
   // The picture, or nullptr before the first drawing.
   const Bitmap* Picture() const { return drawing_.Picture(); }
   // The picture with its layers, which are saved and painted back through it.
-  DrawingSurface& Drawing() { return drawing_; }
+  DrawingSurface& Drawing() {
+    BeforeDrawing();
+    return drawing_;
+  }
   const DrawingSurface& Drawing() const { return drawing_; }
 
   // Asks Qt now for every change not yet asked for, for a repaint that Qt starts without an
@@ -96,6 +102,9 @@ class ImageView : public QWidget, private DamageSink {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  void BeforeDrawing() {
+    if (beforeDrawing_) beforeDrawing_();
+  }
   QPoint DevicePosition(const QMouseEvent& event) const;
   int MiddleRow() const { return DeviceHeight() / 2; }
   // Ends a press that Space started: its release at the keyboard point.
@@ -123,6 +132,7 @@ class ImageView : public QWidget, private DamageSink {
 
   std::optional<int> pointerColumn_;
   std::function<Coord()> restingColumn_;
+  std::function<void()> beforeDrawing_;
   bool spaceDown_ = false;
 };
 

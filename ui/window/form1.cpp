@@ -15,6 +15,7 @@
 #include <QWindow>
 #include <exception>
 #include <functional>
+#include <utility>
 
 #include "access/accessibility.h"
 #include "colors.h"
@@ -24,7 +25,6 @@
 #include "controls/spin_button.h"
 #include "controls/timer.h"
 #include "device_pixels.h"
-#include "frame_sizing.h"
 #include "kinds.h"
 #include "sound/audio_trace.h"
 #include "window/credit_colours.h"
@@ -35,6 +35,7 @@
 #include "window/screen_bound.h"
 #include "window/tooltips.h"
 #include "window/window_shortcuts.h"
+#include "window_system.h"
 
 namespace krivona {
 
@@ -116,6 +117,8 @@ TForm1::TForm1(QWidget* parent, LayerCopies copies, CoalescedCall::Mode rebuilds
   CreateComponents(copies);
   rebuild_ = new CoalescedCall(std::bind(&TForm1::RunCreationEvent, this), rebuilds, this);
   rebuild_->setObjectName(QStringLiteral("Rebuild"));
+  // The one place where a pending rebuild runs before a handler reads or draws the picture.
+  Image1->SetBeforeDrawing([this] { RunPendingRebuild(); });
   ConnectHandlers();
   const auto period = [this] {
     return state_.kind && TraitsOf(*state_.kind).showsPeriod ? std::optional(TrackBar2->value())
@@ -140,8 +143,9 @@ TForm1::TForm1(QWidget* parent, LayerCopies copies, CoalescedCall::Mode rebuilds
   winId();
   // What Qt paints must be the picture of every request made so far.
   windowHandle()->installEventFilter(this);
-  frameSizing_ = new FrameSizing(this);
-  connect(frameSizing_, &FrameSizing::Resized, this, &TForm1::FormResize);
+  system_ = WindowSystem::Create(this);
+  connect(system_, &WindowSystem::FrameChanged, this, &TForm1::FormResize);
+  connect(system_, &WindowSystem::ScreenChanged, this, &TForm1::FollowScreen);
   try {
     (this->*OnCreate)();
   } catch (const std::exception& error) {
@@ -251,7 +255,7 @@ void TForm1::ConnectHandlers() {
 // Never from the frame that Qt cached at the last move: that one may come from a half-built
 // frame.
 QSize TForm1::OuterSize() const {
-  return frameSizing_->OuterSize();
+  return system_->OuterSize();
 }
 int TForm1::W() const {
   return OuterSize().width();
@@ -341,18 +345,19 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::FormDestroy() {
+  Image1->SetBeforeDrawing({});
   Image1->Drawing().ReleaseLayers();
 }
 
 const Bitmap* TForm1::BackgroundPicture() const {
-  return Image1->Drawing().Background();
+  return std::as_const(*Image1).Drawing().Background();
 }
 QSize TForm1::BackgroundSize() const {
   const Bitmap* layer = BackgroundPicture();
   return layer ? layer->Size() : QSize();
 }
 QSize TForm1::SnapshotSize() const {
-  const Bitmap* layer = Image1->Drawing().Snapshot();
+  const Bitmap* layer = std::as_const(*Image1).Drawing().Snapshot();
   return layer ? layer->Size() : QSize();
 }
 

@@ -26,7 +26,7 @@ class QSlider;
 namespace krivona {
 
 class AudioTrace;
-class FrameSizing;
+class WindowSystem;
 class ImageView;
 class SpeedButton;
 class SpinButton;
@@ -102,6 +102,9 @@ class TForm1 : public QWidget {
             SpeedButton1, SpeedButton2, SpeedButton3, SpinButton1, CheckBox2, Image1, Trace1};
   }
 
+  // The window system that placed the window and tells of its frame and its end.
+  WindowSystem& System() const { return *system_; }
+
   // For checks from outside: the sizes of the Background and Snapshot layers, empty while absent.
   QSize BackgroundSize() const;
   QSize SnapshotSize() const;
@@ -141,13 +144,16 @@ class TForm1 : public QWidget {
   void RestoreSnapshot();
 
   // Runs a rebuild that the resize, slider or list handlers asked for and that has not run yet,
-  // before anything reads or shows the picture.
+  // before anything reads or shows the picture: whenever a handler takes the picture to draw on,
+  // and before Qt paints.
   void RunPendingRebuild();
   // Runs the handler that the creation event holds.
   void RunCreationEvent();
 
   void CreateComponents(LayerCopies copies);
   void ConnectHandlers();
+  void PlaceOnScreen();
+  void FollowScreen();
   void SetOuterWidth(int width);
   void SetOuterHeight(int height);
   void AlignClient();
@@ -184,10 +190,10 @@ class TForm1 : public QWidget {
   // the requests that come in a row.
   void (TForm1::*OnCreate)() = &TForm1::FormCreate;
   CoalescedCall* rebuild_ = nullptr;
-  // Where the window's frame stands, and what keeps it there once the window manager's frame
-  // is known.
+  // Where the window's frame stands after the start-up placement, and the window system that
+  // places it and tells of its frame.
   static constexpr QPoint kPlace{0, 0};
-  FrameSizing* frameSizing_ = nullptr;
+  WindowSystem* system_ = nullptr;
 
   WindowState state_;
   HandlerRuns runs_;

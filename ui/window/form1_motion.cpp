@@ -14,7 +14,6 @@ namespace krivona {
 
 void TForm1::Timer1Timer() {
   ++runs_.ticks;
-  RunPendingRebuild();
   MoveOneTick(state_);
   RestoreBackground();
   DrawKindTangent(state_.AnimX);
@@ -26,25 +25,21 @@ void TForm1::Timer1Timer() {
 
 // The clicked button is already down; the motion goes its way from the last point.
 void TForm1::SpeedButton1Click(Direction direction) {
-  RunPendingRebuild();
   ClickDirection(state_, direction, Image1->DeviceWidth());
   Timer1->SetEnabled(true);
 }
 
 void TForm1::SpeedButton2Click() {
-  RunPendingRebuild();
   Pause(state_);
   Timer1->SetEnabled(false);
 }
 
 void TForm1::SpinButton1UpClick() {
-  RunPendingRebuild();
   // Also the first step up before the window's first activation, when the counter is still 0.
   if (SpeedUp(state_)) ShowSpeed();
 }
 
 void TForm1::SpinButton1DownClick() {
-  RunPendingRebuild();
   if (SpeedDown(state_)) ShowSpeed();
 }
 

@@ -18,7 +18,6 @@ namespace krivona {
 
 void TForm1::Image1MouseDown(Qt::MouseButton button, Coord X, Coord /*Y*/) {
   ++runs_.downs;
-  RunPendingRebuild();
   if (button == Qt::RightButton) {
     PressRight(state_, Image1->DeviceWidth());
     Timer1->SetEnabled(true);
@@ -35,7 +34,6 @@ void TForm1::Image1MouseDown(Qt::MouseButton button, Coord X, Coord /*Y*/) {
 
 void TForm1::Image1MouseMove(Coord X, Coord /*Y*/) {
   ++runs_.moves;
-  RunPendingRebuild();
   if (!Timer1->Enabled()) {
     // A drag paints the Background over the Snapshot at once; where the Background covers all
     // of it, the Snapshot's copy would only be overwritten.
@@ -51,7 +49,6 @@ void TForm1::Image1MouseMove(Coord X, Coord /*Y*/) {
 
 void TForm1::Image1MouseUp(Qt::MouseButton /*button*/, Coord /*X*/, Coord /*Y*/) {
   ++runs_.ups;
-  RunPendingRebuild();
   SaveSnapshot();
   Release(state_);
 }

@@ -12,20 +12,15 @@
 #include "controls/image_view.h"
 #include "curves.h"
 #include "device_pixels.h"
-#include "frame_sizing.h"
 #include "kinds.h"
 #include "window/form1.h"
+#include "window_system.h"
 
 namespace krivona {
 
 void TForm1::FormCreate() {
   if (!state_.Sized) {
-    const QSize screen = frameSizing_->ScreenSize();
-    SetOuterWidth(screen.width());
-    SetOuterHeight(screen.height() - kFreeRowsBelow);
-    const qreal dpr = QGuiApplication::primaryScreen()->devicePixelRatio();
-    const QPoint place(DeviceLength(kPlace.x(), dpr), DeviceLength(kPlace.y(), dpr));
-    frameSizing_->Track(QRect(place, QSize(screen.width(), screen.height() - kFreeRowsBelow)));
+    PlaceOnScreen();
     state_.Sized = true;
   }
   if (const auto kind = Kind()) {
@@ -35,6 +30,27 @@ void TForm1::FormCreate() {
   }
   SaveLayers();
   Label4->move(Label4->x(), Image1->height() - Label4->height());
+}
+
+// The window takes the screen's width and its height less kFreeRowsBelow (a panel's), at its
+// place.
+void TForm1::PlaceOnScreen() {
+  const QSize screen = system_->ScreenSize();
+  SetOuterWidth(screen.width());
+  SetOuterHeight(screen.height() - kFreeRowsBelow);
+  const qreal dpr = QGuiApplication::primaryScreen()->devicePixelRatio();
+  const QPoint place(DeviceLength(kPlace.x(), dpr), DeviceLength(kPlace.y(), dpr));
+  system_->TrackStartupPlacement(
+      QRect(place, QSize(screen.width(), screen.height() - kFreeRowsBelow)));
+}
+
+// A new screen size: the window that still stands where the start-up put it is placed again for
+// it; the user's window only stays within it.
+void TForm1::FollowScreen() {
+  if (system_->StillPlaced())
+    PlaceOnScreen();
+  else
+    system_->KeepWithin(system_->ScreenSize());
 }
 
 // The four run the creation event's handler; a rebuild that a later one supersedes before

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QPoint>
-#include <optional>
 
 class QImage;
 class QPainter;
@@ -14,16 +13,10 @@ namespace krivona {
 
 // Puts the pixels `part` of `image` with their top-left corner at `at` (in the painter's
 // coordinates, one image pixel being 1/devicePixelRatio of a unit), unscaled, and nothing
-// beyond them. Where the painter paints on an image that a copy of the pixels leaves exactly as
-// drawing them would (a raster backing store at a whole scale factor, in the image's own opaque
-// format), the rows are copied into it directly, without the painter's work for each rectangle.
-// Otherwise the image is drawn: Qt's raster engine splits a copy of more than about a hundred
+// beyond them. The image is drawn: Qt's raster engine splits a copy of more than about a hundred
 // spans (rows of the clip's rectangles) across its pooled threads, and waking them costs far more
 // than copying a control or a few dozen rows of the drawing, so it is drawn in slices few enough
 // rows high to stay on this thread.
 void CopyInSlices(QPainter& painter, const QPoint& at, const QImage& image, const QRect& part);
-
-// Whether the two copy `image` into the painter's target row by row, not through the painter.
-bool CopiesRows(const QPainter& painter, const QImage& image);
 
 }  // namespace krivona

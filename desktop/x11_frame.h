@@ -8,6 +8,7 @@
 #include <QMargins>
 #include <QRect>
 #include <optional>
+#include <vector>
 
 namespace krivona {
 
@@ -47,6 +48,17 @@ void AllowEverySize(xcb_connection_t* connection, xcb_window_t window);
 
 // Asks for the client area's place and size (the window manager, if any, decides).
 void ConfigureClient(xcb_connection_t* connection, xcb_window_t window, const QRect& client);
+
+// Replaces the window's property of this name with 32-bit CARDINALs.
+void PublishCardinals(xcb_connection_t* connection, xcb_window_t window, const char* name,
+                      const std::vector<std::uint32_t>& value);
+
+// The atom of this name.
+xcb_atom_t AtomNamed(xcb_connection_t* connection, const char* name);
+
+// Sets the window's frame-sync counter (_NET_WM_SYNC_REQUEST_COUNTER) to `value` where it stands
+// below it: the compositing window manager then takes the window's next frame as drawn.
+void AnswerSyncRequest(xcb_connection_t* connection, xcb_window_t window, std::int64_t value);
 
 // The atom of _NET_FRAME_EXTENTS, whose changes the sizing watches.
 xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection);

@@ -3,6 +3,8 @@
 
 #include "x11_frame.h"
 
+#include <xcb/sync.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -164,6 +166,48 @@ void ConfigureClient(xcb_connection_t* connection, xcb_window_t window, const QR
                        XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
                            XCB_CONFIG_WINDOW_HEIGHT,
                        values);
+  xcb_flush(connection);
+}
+
+xcb_atom_t AtomNamed(xcb_connection_t* connection, const char* name) {
+  Reply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
+      connection,
+      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+      nullptr));
+  return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+void AnswerSyncRequest(xcb_connection_t* connection, xcb_window_t window, std::int64_t value) {
+  Reply<xcb_get_property_reply_t> property(xcb_get_property_reply(
+      connection,
+      xcb_get_property(connection, 0, window, AtomNamed(connection, "_NET_WM_SYNC_REQUEST_COUNTER"),
+                       XCB_ATOM_CARDINAL, 0, 1),
+      nullptr));
+  if (!property || property->format != 32 || xcb_get_property_value_length(property.get()) < 4)
+    return;
+  xcb_sync_counter_t counter;
+  std::memcpy(&counter, xcb_get_property_value(property.get()), sizeof counter);
+  Reply<xcb_sync_query_counter_reply_t> now(xcb_sync_query_counter_reply(
+      connection, xcb_sync_query_counter(connection, counter), nullptr));
+  if (!now) return;
+  const auto current = static_cast<std::int64_t>(
+      (std::uint64_t(std::uint32_t(now->counter_value.hi)) << 32) | now->counter_value.lo);
+  if (current >= value) return;
+  const xcb_sync_int64_t wanted{static_cast<std::int32_t>(value >> 32),
+                                static_cast<std::uint32_t>(value & 0xffffffff)};
+  xcb_sync_set_counter(connection, counter, wanted);
+  xcb_flush(connection);
+}
+
+void PublishCardinals(xcb_connection_t* connection, xcb_window_t window, const char* name,
+                      const std::vector<std::uint32_t>& value) {
+  Reply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
+      connection,
+      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+      nullptr));
+  if (!atom) return;
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atom->atom, XCB_ATOM_CARDINAL, 32,
+                      static_cast<std::uint32_t>(value.size()), value.data());
   xcb_flush(connection);
 }
 
