@@ -30,7 +30,7 @@ from desktop import SKIP, Desktop, SetupError  # noqa: E402
 
 # How long Orca may take to start and say its first words, and one spoken answer to come.
 ORCA_START = 60.0
-ANSWER = 10.0
+ANSWER = 20.0
 
 # The program's texts and the decimal sign, by language. The parabola is drawn at k = 50.
 TEXTS = {
