@@ -11,8 +11,8 @@
 #include <QPalette>
 #include <optional>
 
-#include "controls/glyphs.h"
 #include "contrast.h"
+#include "controls/glyphs.h"
 #include "controls/spin_button.h"
 #include "form_fixture.h"
 #include "offscreen_main.h"
