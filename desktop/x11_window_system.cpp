@@ -50,8 +50,10 @@ X11WindowSystem::X11WindowSystem(QWidget* window, xcb_connection_t* connection)
   QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
+// Qt answers a request that a configure event follows once it has painted the new size; an
+// answer before that paint would show the compositor the window's old picture.
 void X11WindowSystem::AnswerSync() {
-  AnswerSyncRequest(connection_, windowId_, syncValue_);
+  if (!configuredSinceSync_) AnswerSyncRequest(connection_, windowId_, syncValue_);
 }
 
 X11WindowSystem::~X11WindowSystem() {
@@ -125,6 +127,7 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray& eventType, void* messa
   switch (told.kind) {
     case X11Event::kConfigure:
       nativeClient_ = told.size;
+      configuredSinceSync_ = true;
       if (nativeClient_ == request_.size()) awaiting_ = false;
       ScheduleCheck();
       break;
@@ -138,6 +141,7 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray& eventType, void* messa
     case X11Event::kClientMessage:
       if (told.atom == wmProtocols_ && told.protocol == syncRequest_) {
         syncValue_ = told.value;
+        configuredSinceSync_ = false;
         syncAnswer_.start();
       }
       break;
