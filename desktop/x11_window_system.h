@@ -36,8 +36,8 @@ class WindowDestructionFilter;
 // the window's new pictures until the window has set its sync counter to the value it asked
 // for. Qt sets it only after a configure event that follows the request, and mutter sometimes
 // sends a second request after the last configure event of a resize: the screen would keep the
-// old picture for ever. A request that no configure event follows is answered here, shortly
-// after, where Qt has not answered it.
+// old picture for ever. A request that no configure event follows is answered here, after the
+// window's next paint (or shortly after, when none comes), where Qt has not answered it.
 class X11WindowSystem : public WindowSystem, private QAbstractNativeEventFilter {
   Q_OBJECT
 
@@ -77,6 +77,8 @@ class X11WindowSystem : public WindowSystem, private QAbstractNativeEventFilter 
   // Qt's answer.
   std::int64_t syncValue_ = 0;
   bool configuredSinceSync_ = false;
+  bool answerDue_ = false;
+  QObject* watchedHandle_ = nullptr;
   QTimer syncAnswer_;
   std::unique_ptr<WindowDestructionFilter> destruction_;
   bool tracking_ = false;
