@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <cstdlib>
 #include <cstring>
 
@@ -27,9 +28,9 @@ namespace {
 // on after this many.
 constexpr int kMaxCorrections = 8;
 
-// How long Qt has to answer a sync request itself: its answer follows the paint of the new
-// size, a few milliseconds after the configure event.
-constexpr int kSyncAnswerMs = 100;
+// How long a sync request that no configure event follows waits for a paint of the window before
+// it is answered anyway (Qt may have painted the new size before the request came).
+constexpr int kSyncAnswerMs = 250;
 
 }  // namespace
 
@@ -45,13 +46,21 @@ X11WindowSystem::X11WindowSystem(QWidget* window, xcb_connection_t* connection)
   syncRequest_ = AtomNamed(connection_, "_NET_WM_SYNC_REQUEST");
   syncAnswer_.setSingleShot(true);
   syncAnswer_.setInterval(kSyncAnswerMs);
-  connect(&syncAnswer_, &QTimer::timeout, this, &X11WindowSystem::AnswerSync);
+  connect(&syncAnswer_, &QTimer::timeout, this, [this] {
+    answerDue_ = true;
+    AnswerSync();
+  });
   window_->installEventFilter(this);
   QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
+// Qt answers a request that a configure event follows once it has painted the new size; an
+// answer before that paint would show the compositor the window's old picture.
 void X11WindowSystem::AnswerSync() {
-  AnswerSyncRequest(connection_, windowId_, syncValue_);
+  if (!syncAnswer_.isActive() && !answerDue_) return;
+  syncAnswer_.stop();
+  answerDue_ = false;
+  if (!configuredSinceSync_) AnswerSyncRequest(connection_, windowId_, syncValue_);
 }
 
 X11WindowSystem::~X11WindowSystem() {
@@ -108,6 +117,10 @@ void X11WindowSystem::PublishIcon(const QList<QImage>& pictures) {
 }
 
 bool X11WindowSystem::eventFilter(QObject* watched, QEvent* event) {
+  // A paint of the window answers a pending request once it is done.
+  if (watched == window_->windowHandle() && syncAnswer_.isActive() && !configuredSinceSync_ &&
+      (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose))
+    QMetaObject::invokeMethod(this, &X11WindowSystem::AnswerSync, Qt::QueuedConnection);
   // Just before Qt maps the window, and after the first drawing has made the surface at the full
   // size, which therefore covers the smaller window and every size the sizing gives it. Three
   // quarters of the size leave room for any frame.
@@ -125,6 +138,7 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray& eventType, void* messa
   switch (told.kind) {
     case X11Event::kConfigure:
       nativeClient_ = told.size;
+      configuredSinceSync_ = true;
       if (nativeClient_ == request_.size()) awaiting_ = false;
       ScheduleCheck();
       break;
@@ -138,6 +152,11 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray& eventType, void* messa
     case X11Event::kClientMessage:
       if (told.atom == wmProtocols_ && told.protocol == syncRequest_) {
         syncValue_ = told.value;
+        configuredSinceSync_ = false;
+        if (QWindow* handle = window_->windowHandle(); handle && handle != watchedHandle_) {
+          handle->installEventFilter(this);
+          watchedHandle_ = handle;
+        }
         syncAnswer_.start();
       }
       break;

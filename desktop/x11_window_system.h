@@ -36,7 +36,8 @@ class WindowDestructionFilter;
 // the window's new pictures until the window has set its sync counter to the value it asked
 // for. Qt sets it only after a configure event that follows the request, and mutter sometimes
 // sends a second request after the last configure event of a resize: the screen would keep the
-// old picture for ever. A request that Qt has not answered shortly after is answered here.
+// old picture for ever. A request that no configure event follows is answered here, after the
+// window's next paint (or shortly after, when none comes), where Qt has not answered it.
 class X11WindowSystem : public WindowSystem, private QAbstractNativeEventFilter {
   Q_OBJECT
 
@@ -72,8 +73,12 @@ class X11WindowSystem : public WindowSystem, private QAbstractNativeEventFilter 
   std::uint32_t frameExtents_ = 0;
   std::uint32_t wmProtocols_ = 0;
   std::uint32_t syncRequest_ = 0;
-  // The last sync request's value, and the wait for Qt's answer.
+  // The last sync request's value, whether a configure event has followed it, and the wait for
+  // Qt's answer.
   std::int64_t syncValue_ = 0;
+  bool configuredSinceSync_ = false;
+  bool answerDue_ = false;
+  QObject* watchedHandle_ = nullptr;
   QTimer syncAnswer_;
   std::unique_ptr<WindowDestructionFilter> destruction_;
   bool tracking_ = false;
