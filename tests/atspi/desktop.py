@@ -56,6 +56,25 @@ def _signal(pid, number):
         pass
 
 
+def end_process(process, timeout):
+    """Terminates `process` when it still runs, and kills it when it has not ended within
+    `timeout` seconds; its exit status."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+    return process.returncode
+
+
+def setup_failure(error):
+    """Reports a desktop that could not be brought up; the exit status that tells it."""
+    print(("SKIP: " if error.skip else "FAIL: ") + str(error))
+    return SKIP if error.skip else 1
+
+
 def _read_line(pipe, deadline, what):
     """The first line a process prints on `pipe`, within the deadline."""
     os.set_blocking(pipe.fileno(), False)
@@ -160,13 +179,7 @@ class Desktop:
 
     def close(self):
         for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=3)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            end_process(process, 3)
         self.processes = []
         # The daemons the buses started for their clients, which outlive the buses.
         daemons = _marked(self.mark.encode())
