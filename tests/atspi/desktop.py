@@ -120,10 +120,10 @@ class Desktop:
             self.close()
             raise
 
-    def _spawn(self, argv, **kwargs):
+    def _spawn(self, argv, env=None, **kwargs):
         if shutil.which(argv[0]) is None and not os.path.exists(argv[0]):
             raise SetupError(f"{argv[0]} is not installed (scripts/setup.sh installs it)")
-        process = subprocess.Popen(argv, env=self.env, stdin=subprocess.DEVNULL, **kwargs)
+        process = subprocess.Popen(argv, env=env or self.env, stdin=subprocess.DEVNULL, **kwargs)
         self.processes.append(process)
         return process
 
@@ -163,7 +163,9 @@ class Desktop:
         # Its messages are kept for the report of a start that fails.
         log_path = os.path.join(self.runtime, "openbox.log")
         with open(log_path, "wb") as log:
-            openbox = self._spawn(["openbox", "--sm-disable"], stdout=log, stderr=log)
+            # Its own log goes below the cache folder, kept here rather than in the caller's.
+            env = dict(self.env, XDG_CACHE_HOME=os.path.join(self.runtime, "cache"))
+            openbox = self._spawn(["openbox", "--sm-disable"], env=env, stdout=log, stderr=log)
         while True:
             root = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
                                   capture_output=True, text=True, timeout=10)
