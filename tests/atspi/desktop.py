@@ -56,6 +56,25 @@ def _signal(pid, number):
         pass
 
 
+def end_process(process, timeout):
+    """Terminates `process` when it still runs, and kills it when it has not ended within
+    `timeout` seconds; its exit status."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+    return process.returncode
+
+
+def setup_failure(error):
+    """Reports a desktop that could not be brought up; the exit status that tells it."""
+    print(("SKIP: " if error.skip else "FAIL: ") + str(error))
+    return SKIP if error.skip else 1
+
+
 def _read_line(pipe, deadline, what):
     """The first line a process prints on `pipe`, within the deadline."""
     os.set_blocking(pipe.fileno(), False)
@@ -101,10 +120,10 @@ class Desktop:
             self.close()
             raise
 
-    def _spawn(self, argv, **kwargs):
+    def _spawn(self, argv, env=None, **kwargs):
         if shutil.which(argv[0]) is None and not os.path.exists(argv[0]):
             raise SetupError(f"{argv[0]} is not installed (scripts/setup.sh installs it)")
-        process = subprocess.Popen(argv, env=self.env, stdin=subprocess.DEVNULL, **kwargs)
+        process = subprocess.Popen(argv, env=env or self.env, stdin=subprocess.DEVNULL, **kwargs)
         self.processes.append(process)
         return process
 
@@ -146,7 +165,9 @@ class Desktop:
         # report of a start that fails.
         log_path = os.path.join(self.runtime, "openbox.log")
         with open(log_path, "wb") as log:
-            openbox = self._spawn(["openbox", "--sm-disable"], stdout=log, stderr=log)
+            # Its own log goes below the cache folder, kept here rather than in the caller's.
+            env = dict(self.env, XDG_CACHE_HOME=os.path.join(self.runtime, "cache"))
+            openbox = self._spawn(["openbox", "--sm-disable"], env=env, stdout=log, stderr=log)
             ended = None
             while True:
                 root = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
@@ -157,7 +178,8 @@ class Desktop:
                     break
                 if openbox.poll() is not None:
                     ended = openbox.returncode
-                    openbox = self._spawn(["openbox", "--sm-disable"], stdout=log, stderr=log)
+                    openbox = self._spawn(["openbox", "--sm-disable"], env=env, stdout=log,
+                                          stderr=log)
                 time.sleep(0.05)
         with open(log_path, "rb") as log:
             said = log.read().decode(errors="replace").strip()[-500:]
@@ -166,13 +188,7 @@ class Desktop:
 
     def close(self):
         for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=3)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            end_process(process, 3)
         self.processes = []
         # The daemons the buses started for their clients, which outlive the buses.
         daemons = _marked(self.mark.encode())

@@ -18,7 +18,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import SKIP, Desktop, SetupError  # noqa: E402
+from checks import CheckFailed, expect, wait_until  # noqa: E402
+from desktop import Desktop, SetupError, end_process, setup_failure  # noqa: E402
 
 # The whole run, which CTest allows 120 seconds.
 RUN_BUDGET = 110.0
@@ -31,10 +32,6 @@ EVENTS = ("object:state-changed:focused", "object:property-change:accessible-val
           "object:property-change:accessible-description", "object:property-change:accessible-name",
           "window:activate")
 APPLICATION = "Кривона"
-
-
-class CheckFailed(Exception):
-    pass
 
 
 class Session:
@@ -61,14 +58,7 @@ class Session:
         """Ends the program as the desktop's session end does; its exit status, which is 0 for
         a clean end (a sanitizer's report makes it another)."""
         self.pyatspi.Registry.deregisterEventListener(self.listener, *EVENTS)
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=20)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
-        return self.process.returncode
+        return end_process(self.process, 20)
 
     def _record(self, event):
         try:
@@ -87,18 +77,7 @@ class Session:
             time.sleep(0.01)
 
     def wait_for(self, probe, what, timeout=CONDITION):
-        deadline = time.monotonic() + timeout
-        while True:
-            self.pump()
-            if self.process.poll() is not None:
-                raise CheckFailed(f"the program ended (status {self.process.returncode}) "
-                                  f"while waiting for {what}")
-            result = probe()
-            if result:
-                return result
-            if time.monotonic() > deadline:
-                raise CheckFailed(f"timed out waiting for {what}")
-            time.sleep(0.02)
+        return wait_until(probe, what, timeout, self.process, 0.02, step=self.pump)
 
     def _application(self):
         desktop = self.pyatspi.Registry.getDesktop(0)
@@ -176,11 +155,6 @@ class Session:
 
     def events_of(self, kind, source):
         return [e for e in self.events if e[0] == kind and e[2] == source]
-
-
-def expect(condition, message):
-    if not condition:
-        raise CheckFailed(message)
 
 
 # The checks, in the order they run on one program.
@@ -511,8 +485,7 @@ def main():
     try:
         desktop = Desktop(window_manager=args.window_manager == "openbox")
     except SetupError as error:
-        print(("SKIP: " if error.skip else "FAIL: ") + str(error))
-        return SKIP if error.skip else 1
+        return setup_failure(error)
     try:
         env = dict(desktop.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         client = subprocess.run(

@@ -26,7 +26,8 @@ import time
 import tty
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import SKIP, Desktop, SetupError  # noqa: E402
+from checks import CheckFailed, expect, wait_until  # noqa: E402
+from desktop import Desktop, SetupError, end_process, setup_failure  # noqa: E402
 
 # How long Orca may take to start and say its first words, and one spoken answer to come.
 ORCA_START = 60.0
@@ -76,10 +77,6 @@ TEXTS = {
     },
 }
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:voice=\w+)?\s*(?:\[?\{.*\}\]?)?\s*$")
-
-
-class CheckFailed(Exception):
-    pass
 
 
 def spoken_number(value, decimal):
@@ -171,13 +168,7 @@ class Orca:
             return [line for line in self.lines if "bad content sent to speak()" in line]
 
     def close(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end_process(self.process, 10)
         os.close(self.slave)
         self.reader.join(timeout=5)
         os.close(self.master)
@@ -219,17 +210,7 @@ class Session:
         return ids[-1] if ids else None
 
     def wait(self, probe, what, timeout=ANSWER):
-        deadline = time.monotonic() + timeout
-        while True:
-            if self.program and self.program.poll() is not None:
-                raise CheckFailed(f"the program ended (status {self.program.returncode}) while "
-                                  f"waiting for {what}")
-            result = probe()
-            if result:
-                return result
-            if time.monotonic() > deadline:
-                raise CheckFailed(f"timed out waiting for {what}")
-            time.sleep(0.05)
+        return wait_until(probe, what, timeout, self.program, 0.05)
 
     def hear(self, keys, *wanted):
         """Presses the keys and waits until Orca has said a line containing each wanted text
@@ -276,11 +257,6 @@ class Session:
         if self.orca:
             self.orca.close()
         return status
-
-
-def expect(condition, message):
-    if not condition:
-        raise CheckFailed(message)
 
 
 def check_drawing(s):
@@ -352,8 +328,7 @@ def run(args):
     try:
         desktop = Desktop(window_manager=args.window_manager == "openbox")
     except SetupError as error:
-        print(("SKIP: " if error.skip else "FAIL: ") + str(error))
-        return SKIP if error.skip else 1
+        return setup_failure(error)
     session = None
     failures = 0
     checks = ([check_reader_later] if args.reader_later else
@@ -363,8 +338,7 @@ def run(args):
         try:
             session = Session(desktop, args.program, args.language, args.reader_later)
         except SetupError as error:
-            print(("SKIP: " if error.skip else "FAIL: ") + str(error))
-            return SKIP if error.skip else 1
+            return setup_failure(error)
         except CheckFailed as error:
             print(f"FAIL: start-up: {error}")
             return 1

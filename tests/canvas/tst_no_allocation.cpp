@@ -5,54 +5,12 @@
 // rebuild, allocate nothing once the window runs: this executable counts every allocation
 // through a replaced operator new.
 #include <QTest>
-#include <atomic>
 #include <cstdlib>
-#include <new>
 
 #include "bitmap.h"
+#include "counted_allocations.h"
 #include "kinds.h"
 #include "surface_scene.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define KRIVONA_OWN_ALLOCATOR 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KRIVONA_OWN_ALLOCATOR 0
-#endif
-#endif
-#ifndef KRIVONA_OWN_ALLOCATOR
-#define KRIVONA_OWN_ALLOCATOR 1
-#endif
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-#if KRIVONA_OWN_ALLOCATOR
-// The sanitizers bring their own allocator, which these would replace; there the test is skipped.
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return operator new(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
-#endif
 
 using namespace krivona;
 
@@ -91,13 +49,13 @@ class NoAllocationTest : public QObject {
     scene.Drag(300);
     scene.Hover(310);
     scene.Tick(320);
-    const long before = allocations.load();
+    const long before = testing::Allocations();
     for (Coord X = 100; X < 1000; X += 7) scene.Hover(X);
-    const long hover = allocations.load() - before;
+    const long hover = testing::Allocations() - before;
     for (Coord X = 100; X < 1000; X += 7) scene.Drag(X);
-    const long drag = allocations.load() - before - hover;
+    const long drag = testing::Allocations() - before - hover;
     for (Coord X = 100; X < 1000; X += 9) scene.Tick(X);
-    const long tick = allocations.load() - before - hover - drag;
+    const long tick = testing::Allocations() - before - hover - drag;
     QCOMPARE(hover, 0L);
     QCOMPARE(drag, 0L);
     QCOMPARE(tick, 0L);
@@ -117,13 +75,13 @@ class NoAllocationTest : public QObject {
     Scene scene(*KindFromIndex(kind), kSurface);
     scene.Redraw(60);
     scene.Hover(300);
-    const long before = allocations.load();
+    const long before = testing::Allocations();
     for (int scale = 40; scale < 120; scale += 7) {
       scene.Redraw(scale);
       scene.Drag(200 + scale);
       scene.Redraw(scale);
     }
-    QCOMPARE(allocations.load() - before, 0L);
+    QCOMPARE(testing::Allocations() - before, 0L);
   }
 };
 

@@ -23,6 +23,7 @@
 #include "expected_picture.h"
 #include "image_diff.h"
 #include "program.h"
+#include "run_budget.h"
 #include "tangent_rows.h"
 #include "window_layout.h"
 #include "window_steps.h"
@@ -31,12 +32,6 @@ using namespace krivona;
 using namespace krivona::e2e;
 
 namespace {
-
-// The whole run ends itself in time for the 90 seconds that CTest allows it.
-constexpr qint64 kRunBudgetMs = 85'000;
-// How long any one condition may take to come true on a loaded machine.
-constexpr qint64 kConditionMs = 10'000;
-constexpr int kPollMs = 25;
 
 // X keysyms of the keys the test types.
 constexpr std::uint32_t kKeyTab = 0xff09;
@@ -156,9 +151,7 @@ void TestEndToEnd::DesktopRows() {
 }
 
 QDeadlineTimer TestEndToEnd::Within(qint64 ms) const {
-  return std::min(QDeadlineTimer(ms), run_, [](const QDeadlineTimer& a, const QDeadlineTimer& b) {
-    return a.deadline() < b.deadline();
-  });
+  return WithinRun(ms, run_);
 }
 
 QString TestEndToEnd::Bring(Session*& session) {
@@ -196,16 +189,10 @@ QString TestEndToEnd::Settle(Session& session, QRect& client) {
 
 QString TestEndToEnd::WaitForPicture(Session& session, const QRect& client, const QImage& expected,
                                      const QList<QRect>& covered, const QString& what) {
-  const QImage want = Masked(expected, covered);
-  const QDeadlineTimer deadline = Within(kConditionMs);
   QImage grabbed;
-  QString difference;
-  do {
-    grabbed = session.desktop->Display().Grab(client);
-    difference = testing::FirstDifference(Masked(grabbed, covered), want);
-    if (difference.isEmpty()) return {};
-    QTest::qWait(kPollMs);
-  } while (!deadline.hasExpired());
+  const QString difference = e2e::WaitForPicture(session.desktop->Display(), client, expected,
+                                                 covered, Within(kConditionMs), &grabbed);
+  if (difference.isEmpty()) return {};
   const QString stem = FileTag(QStringLiteral("%1 %2 %3")
                                    .arg(QString::fromLatin1(QTest::currentDataTag()),
                                         QString::fromLatin1(QTest::currentTestFunction()), what));
@@ -457,14 +444,8 @@ void TestEndToEnd::refusedScaleFactors() {
   QVERIFY2(error.isEmpty(), qPrintable(error));
   const PlotParams params{client.width(), client.height(), 50, 100};
   const ExpectedPicture expected(TFunctionKind::fkParabola, params, client.size());
-  const QImage want = Masked(expected.Image(), Controls(1, client.size(), false));
-  QImage shown;
-  for (QDeadlineTimer deadline = Within(kConditionMs); !deadline.hasExpired();
-       QTest::qWait(kPollMs)) {
-    shown = Masked(desktop->Display().Grab(client), Controls(1, client.size(), false));
-    if (shown == want) break;
-  }
-  error = testing::FirstDifference(shown, want);
+  error = e2e::WaitForPicture(desktop->Display(), client, expected.Image(),
+                              Controls(1, client.size(), false), Within(kConditionMs));
   QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("start-up picture: ") + error));
   QCOMPARE(program.Process().state(), QProcess::Running);
   const QStringList lines = QString::fromLocal8Bit(program.Process().readAllStandardError())

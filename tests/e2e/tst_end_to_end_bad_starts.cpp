@@ -20,15 +20,13 @@
 #include <memory>
 
 #include "desktop.h"
+#include "ended_process.h"
+#include "run_budget.h"
+#include "window_steps.h"
 
 using namespace krivona::e2e;
 
 namespace {
-
-// The whole run ends itself in time for the 90 seconds that CTest allows it.
-constexpr qint64 kRunBudgetMs = 85'000;
-// How long any one condition may take to come true on a loaded machine.
-constexpr qint64 kConditionMs = 10'000;
 
 // A limit set in the child before it runs the program, as the shell's ulimit does: `soft` and
 // `hard` in the limit's unit; a resource of -1 sets none.
@@ -61,12 +59,8 @@ Start WithLimit(int resource, rlim_t soft, rlim_t hard) {
   return start;
 }
 
-// What a run left.
-struct Ended {
-  QString fault;  // empty when it ended by itself in time
-  int status = -1;
-  QString output;
-  QString error;
+// What a run left, and whether its window came up before it ended.
+struct Outcome : Ended {
   bool windowShown = false;
 };
 
@@ -102,7 +96,7 @@ class TestEndToEndBadStarts : public QObject {
   // and the reason when it cannot start.
   Desktop* BringDesktop(QSize screen, bool openbox, QString& error);
   void Prepare(QProcess& process, Desktop& desktop, const Start& start) const;
-  Ended Run(Desktop& desktop, const Start& start);
+  Outcome Run(Desktop& desktop, const Start& start);
 
   QDeadlineTimer run_;
   std::map<std::tuple<int, int, bool>, std::unique_ptr<Desktop>> desktops_;
@@ -118,9 +112,7 @@ void TestEndToEndBadStarts::cleanupTestCase() {
 }
 
 QDeadlineTimer TestEndToEndBadStarts::Within(qint64 ms) const {
-  return std::min(QDeadlineTimer(ms), run_, [](const QDeadlineTimer& a, const QDeadlineTimer& b) {
-    return a.deadline() < b.deadline();
-  });
+  return WithinRun(ms, run_);
 }
 
 Desktop* TestEndToEndBadStarts::BringDesktop(QSize screen, bool openbox, QString& error) {
@@ -156,11 +148,11 @@ void TestEndToEndBadStarts::Prepare(QProcess& process, Desktop& desktop, const S
   });
 }
 
-Ended TestEndToEndBadStarts::Run(Desktop& desktop, const Start& start) {
+Outcome TestEndToEndBadStarts::Run(Desktop& desktop, const Start& start) {
   QProcess process;
   Prepare(process, desktop, start);
   process.start(QStringLiteral(KRIVONA_EXECUTABLE), start.arguments);
-  Ended ended;
+  Outcome ended;
   const QDeadlineTimer deadline = Within(kConditionMs);
   process.waitForStarted(int(deadline.remainingTime()));
   const qint64 pid = process.processId();
@@ -168,15 +160,8 @@ Ended TestEndToEndBadStarts::Run(Desktop& desktop, const Start& start) {
     if (!ended.windowShown && desktop.Display().ClientWindowOf(pid)) ended.windowShown = true;
     process.waitForFinished(20);
   }
-  if (process.state() != QProcess::NotRunning) {
-    ended.fault = QStringLiteral("still running after %1 ms").arg(kConditionMs);
-    Desktop::End(process);
-  } else if (process.exitStatus() != QProcess::NormalExit) {
-    ended.fault = QStringLiteral("ended by a signal instead of with a status");
-  }
-  ended.status = process.exitCode();
-  ended.output = QString::fromLocal8Bit(process.readAllStandardOutput());
-  ended.error = QString::fromLocal8Bit(process.readAllStandardError());
+  static_cast<Ended&>(ended) =
+      EndOf(process, process.state() == QProcess::NotRunning, kConditionMs);
   return ended;
 }
 
@@ -248,7 +233,7 @@ void TestEndToEndBadStarts::refused() {
   Desktop* desktop = BringDesktop(screen, openbox, notUp);
   if (!desktop) QSKIP(qPrintable(QStringLiteral("the desktop did not start: ") + notUp));
 
-  const Ended ended = Run(*desktop, start);
+  const Outcome ended = Run(*desktop, start);
   QVERIFY2(ended.fault.isEmpty(), qPrintable(ended.fault + u' ' + ended.error));
   QCOMPARE(ended.status, 1);
   QVERIFY2(ended.output.isEmpty(), qPrintable(ended.output));
@@ -286,12 +271,8 @@ void TestEndToEndBadStarts::smallSoftLimitsAreRaised() {
   process.setProcessChannelMode(QProcess::ForwardedChannels);
   process.start(QStringLiteral(KRIVONA_EXECUTABLE), start.arguments);
   QVERIFY(process.waitForStarted(int(Within(kConditionMs).remainingTime())));
-  std::optional<xcb_window_t> window;
-  const QDeadlineTimer deadline = Within(kConditionMs);
-  while (!window && !deadline.hasExpired() && process.state() == QProcess::Running) {
-    window = desktop->Display().ClientWindowOf(process.processId());
-    if (!window) process.waitForFinished(25);
-  }
+  const std::optional<xcb_window_t> window =
+      WaitForClientWindow(desktop->Display(), process, Within(kConditionMs));
   QVERIFY2(window, "the program showed no window");
   ::kill(pid_t(process.processId()), SIGTERM);
   QVERIFY2(process.waitForFinished(int(Within(kConditionMs).remainingTime())),
@@ -325,12 +306,8 @@ void TestEndToEndBadStarts::geometryStaysWithinTheScreen() {
                       ? QStringList()
                       : QStringList{QStringLiteral("-geometry"), QStringLiteral("99999x99999")});
     QVERIFY(process.waitForStarted(int(Within(kConditionMs).remainingTime())));
-    std::optional<xcb_window_t> window;
-    const QDeadlineTimer deadline = Within(kConditionMs);
-    while (!window && !deadline.hasExpired() && process.state() == QProcess::Running) {
-      window = desktop->Display().ClientWindowOf(process.processId());
-      if (!window) process.waitForFinished(25);
-    }
+    const std::optional<xcb_window_t> window =
+        WaitForClientWindow(desktop->Display(), process, Within(kConditionMs));
     QVERIFY2(window, "the program showed no window");
     // The start's drawing is made and shown by then.
     QTest::qWait(1000);

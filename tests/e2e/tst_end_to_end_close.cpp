@@ -20,6 +20,7 @@
 
 #include "desktop.h"
 #include "program.h"
+#include "run_budget.h"
 #include "top_level_watch.h"
 #include "window_layout.h"
 #include "window_steps.h"
@@ -28,10 +29,6 @@ using namespace krivona::e2e;
 
 namespace {
 
-// The whole run ends itself in time for the 90 seconds that CTest allows it.
-constexpr qint64 kRunBudgetMs = 85'000;
-// How long any one condition may take to come true on a loaded machine.
-constexpr qint64 kConditionMs = 10'000;
 // How long the program may take to end once nothing holds it up, on a machine loaded with other
 // tests and busy loops: long enough that only a program that does not end exceeds it. That the
 // queued work is not done is checked by what it would show, not by the time.
@@ -147,9 +144,7 @@ void TestEndToEndClose::cleanupTestCase() {
 }
 
 QDeadlineTimer TestEndToEndClose::Within(qint64 ms) const {
-  return std::min(QDeadlineTimer(ms), run_, [](const QDeadlineTimer& a, const QDeadlineTimer& b) {
-    return a.deadline() < b.deadline();
-  });
+  return WithinRun(ms, run_);
 }
 
 QString TestEndToEndClose::BringDesktop(Desktop*& desktop) {

@@ -21,18 +21,15 @@
 #include <memory>
 
 #include "desktop.h"
+#include "ended_process.h"
 #include "program.h"
+#include "run_budget.h"
 #include "window_creation_watch.h"
 #include "window_steps.h"
 
 using namespace krivona::e2e;
 
 namespace {
-
-// The whole run ends itself in time for the 90 seconds that CTest allows it.
-constexpr qint64 kRunBudgetMs = 85'000;
-// How long any one condition may take to come true on a loaded machine.
-constexpr qint64 kConditionMs = 10'000;
 
 // Where the program is started.
 enum class Screen {
@@ -71,13 +68,6 @@ bool OnDesktop(Screen screen) {
 constexpr char kAbsentDisplay[] = ":987";
 
 // What a run that ended left.
-struct Ended {
-  QString fault;  // empty when it ended by itself in time
-  int status = -1;
-  QString output;
-  QString error;
-};
-
 }  // namespace
 
 Q_DECLARE_METATYPE(Screen)
@@ -142,9 +132,7 @@ void TestEndToEndCommandLine::cleanupTestCase() {
 }
 
 QDeadlineTimer TestEndToEndCommandLine::Within(qint64 ms) const {
-  return std::min(QDeadlineTimer(ms), run_, [](const QDeadlineTimer& a, const QDeadlineTimer& b) {
-    return a.deadline() < b.deadline();
-  });
+  return WithinRun(ms, run_);
 }
 
 QString TestEndToEndCommandLine::BringDesktop(Screen screen, Desktop*& desktop) {
@@ -188,17 +176,8 @@ Ended TestEndToEndCommandLine::Run(Screen screen, Desktop* desktop, const QStrin
   process.start(
       screen == Screen::NoWaylandPlugin ? withoutWayland_ : QStringLiteral(KRIVONA_EXECUTABLE),
       arguments);
-  Ended ended;
-  if (!process.waitForFinished(int(Within(kConditionMs).remainingTime()))) {
-    ended.fault = QStringLiteral("still running after %1 ms").arg(kConditionMs);
-    Desktop::End(process);
-  } else if (process.exitStatus() != QProcess::NormalExit) {
-    ended.fault = QStringLiteral("ended by a signal instead of with a status");
-  }
-  ended.status = process.exitCode();
-  ended.output = QString::fromLocal8Bit(process.readAllStandardOutput());
-  ended.error = QString::fromLocal8Bit(process.readAllStandardError());
-  return ended;
+  const bool finished = process.waitForFinished(int(Within(kConditionMs).remainingTime()));
+  return EndOf(process, finished, kConditionMs);
 }
 
 void TestEndToEndCommandLine::endsAtOnce_data() {

@@ -25,10 +25,12 @@
 #include "accessible_tree.h"
 #include "contrast.h"
 #include "desktop.h"
+#include "desktop_rows.h"
 #include "expected_picture.h"
 #include "image_diff.h"
 #include "printed_page.h"
 #include "program.h"
+#include "run_budget.h"
 #include "window_layout.h"
 #include "window_steps.h"
 #include "x_display.h"
@@ -38,9 +40,6 @@ using namespace krivona::e2e;
 
 namespace {
 
-// The whole run ends itself in time for the 90 seconds that CTest allows it.
-constexpr qint64 kRunBudgetMs = 85'000;
-constexpr qint64 kConditionMs = 10'000;
 constexpr int kPollMs = 25;
 
 constexpr std::uint32_t kKeyF1 = 0xffbe;
@@ -49,15 +48,6 @@ constexpr std::uint32_t kKeyReturn = 0xff0d;
 constexpr std::uint32_t kKeyControl = 0xffe3;
 constexpr std::uint32_t kKeyP = 0x0070;
 constexpr std::uint32_t kKeyQ = 0x0071;
-
-struct DesktopRow {
-  const char* name;
-  DesktopSetup setup;
-};
-const DesktopRow kDesktops[] = {
-    {"openbox", {{1024, 768}, "openbox", 1}},
-    {"bare", {{1024, 768}, nullptr, 1}},
-};
 
 // The program on a desktop of its own, its window sized and showing the start-up picture.
 struct Session {
@@ -158,13 +148,8 @@ class TestEndToEndHelpPrint : public QObject {
   void darkTheme();
 
  private:
-  static void DesktopRows() {
-    QTest::addColumn<int>("desktop");
-    for (int i = 0; i < int(std::size(kDesktops)); ++i) QTest::newRow(kDesktops[i].name) << i;
-  }
-  QDeadlineTimer Within(qint64 ms) const {
-    return QDeadlineTimer(std::min(ms, run_.remainingTime()));
-  }
+  static void DesktopRows() { AddOpenboxAndBareRows("desktop"); }
+  QDeadlineTimer Within(qint64 ms) const { return WithinRun(ms, run_); }
   // Starts the desktop of the current row and the program with `settings` on it, and waits for
   // the sized window's start-up picture; an error instead.
   QString Start(Session& session, const QStringList& settings);
@@ -179,7 +164,7 @@ class TestEndToEndHelpPrint : public QObject {
 QString TestEndToEndHelpPrint::Start(Session& session, const QStringList& settings) {
   QFETCH(int, desktop);
   QString error;
-  session.desktop = Desktop::Start(kDesktops[desktop].setup, Within(kConditionMs), error);
+  session.desktop = Desktop::Start(kOpenboxAndBare[desktop].setup, Within(kConditionMs), error);
   if (!session.desktop) return error;
   session.program = std::make_unique<Program>(*session.desktop, QStringLiteral(KRIVONA_EXECUTABLE),
                                               QStringList{}, true, settings);
@@ -192,13 +177,9 @@ QString TestEndToEndHelpPrint::Start(Session& session, const QStringList& settin
   if (!error.isEmpty()) return error;
   const ExpectedPicture expected(TFunctionKind::fkParabola,
                                  {outer.width(), outer.height(), 50, 100}, session.client.size());
-  const QList<QRect> controls = Controls(1, session.client.size(), false);
-  const QImage want = Masked(expected.Image(), controls);
-  QImage shown;
-  if (!Eventually([&] { return (shown = Masked(display.Grab(session.client), controls)) == want; },
-                  Within(kConditionMs)))
-    return QStringLiteral("start-up picture: ") + testing::FirstDifference(shown, want);
-  return {};
+  error = WaitForPicture(display, session.client, expected.Image(),
+                         Controls(1, session.client.size(), false), Within(kConditionMs));
+  return error.isEmpty() ? error : QStringLiteral("start-up picture: ") + error;
 }
 
 // F1 shows the help window beside the main one, Escape takes it away, Ctrl+Q ends the program.
@@ -273,7 +254,7 @@ void TestEndToEndHelpPrint::helpReadByAReader() {
   QFETCH(int, desktop);
   QString error;
   const std::unique_ptr<Desktop> screen =
-      Desktop::Start(kDesktops[desktop].setup, Within(kConditionMs), error);
+      Desktop::Start(kOpenboxAndBare[desktop].setup, Within(kConditionMs), error);
   QVERIFY2(screen, qPrintable(error));
   const std::unique_ptr<AccessibilityBus> buses =
       AccessibilityBus::Start(screen->DisplayNumber(), Within(kConditionMs), error);
@@ -325,13 +306,9 @@ void TestEndToEndHelpPrint::print() {
   const Coord X = params.W / 2 + 120;
   Click(display, session.client, QPoint(int(X), session.client.height() / 2), 1);
   expected.Click(X);
-  const QList<QRect> controls = Controls(1, session.client.size(), false);
-  const QImage want = Masked(expected.Image(), controls);
-  QImage shown;
-  QVERIFY2(
-      Eventually([&] { return (shown = Masked(display.Grab(session.client), controls)) == want; },
-                 Within(kConditionMs)),
-      qPrintable(testing::FirstDifference(shown, want)));
+  error = WaitForPicture(display, session.client, expected.Image(),
+                         Controls(1, session.client.size(), false), Within(kConditionMs));
+  QVERIFY2(error.isEmpty(), qPrintable(error));
 
   Focus(session, session.window);
   QVERIFY(display.TypeChord({kKeyControl, kKeyP}));
@@ -377,7 +354,7 @@ void TestEndToEndHelpPrint::startupNotification() {
   QFETCH(int, desktop);
   QString error;
   const std::unique_ptr<Desktop> screen =
-      Desktop::Start(kDesktops[desktop].setup, Within(kConditionMs), error);
+      Desktop::Start(kOpenboxAndBare[desktop].setup, Within(kConditionMs), error);
   QVERIFY2(screen, qPrintable(error));
   StartupMessages messages(screen->DisplayNumber());
   QVERIFY(messages.Connected());

@@ -13,9 +13,11 @@
 
 #include "accessible_tree.h"
 #include "desktop.h"
+#include "desktop_rows.h"
 #include "expected_picture.h"
 #include "image_diff.h"
 #include "program.h"
+#include "run_budget.h"
 #include "window_layout.h"
 #include "window_steps.h"
 
@@ -24,21 +26,8 @@ using namespace krivona::e2e;
 
 namespace {
 
-// The whole run ends itself in time for the 90 seconds that CTest allows it.
-constexpr qint64 kRunBudgetMs = 85'000;
-constexpr qint64 kConditionMs = 10'000;
-
 constexpr std::uint32_t kKeyControl = 0xffe3;
 constexpr std::uint32_t kKeyC = 0x0063;
-
-struct DesktopRow {
-  const char* name;
-  DesktopSetup setup;
-};
-const DesktopRow kDesktops[] = {
-    {"openbox", {{1024, 768}, "openbox", 1}},
-    {"bare", {{1024, 768}, nullptr, 1}},
-};
 
 struct LanguageRow {
   const char* name;
@@ -114,9 +103,7 @@ class TestEndToEndLanguages : public QObject {
   void window();
 
  private:
-  QDeadlineTimer Within(qint64 ms) const {
-    return QDeadlineTimer(std::min(ms, run_.remainingTime()));
-  }
+  QDeadlineTimer Within(qint64 ms) const { return WithinRun(ms, run_); }
 
   struct Screen {
     std::unique_ptr<Desktop> desktop;
@@ -139,9 +126,9 @@ void TestEndToEndLanguages::cleanupTestCase() {
 void TestEndToEndLanguages::window_data() {
   QTest::addColumn<int>("desktop");
   QTest::addColumn<int>("language");
-  for (int d = 0; d < int(std::size(kDesktops)); ++d)
+  for (int d = 0; d < int(std::size(kOpenboxAndBare)); ++d)
     for (int l = 0; l < int(std::size(kLanguages)); ++l)
-      QTest::addRow("%s, %s", kDesktops[d].name, kLanguages[l].name) << d << l;
+      QTest::addRow("%s, %s", kOpenboxAndBare[d].name, kLanguages[l].name) << d << l;
 }
 
 void TestEndToEndLanguages::window() {
@@ -151,7 +138,7 @@ void TestEndToEndLanguages::window() {
   Screen& screen = screens_[desktop];
   QString error;
   if (!screen.desktop) {
-    screen.desktop = Desktop::Start(kDesktops[desktop].setup, Within(kConditionMs), error);
+    screen.desktop = Desktop::Start(kOpenboxAndBare[desktop].setup, Within(kConditionMs), error);
     QVERIFY2(screen.desktop, qPrintable(error));
     screen.buses =
         AccessibilityBus::Start(screen.desktop->DisplayNumber(), Within(kConditionMs), error);

@@ -21,13 +21,11 @@
 
 #include "desktop.h"
 #include "program.h"
+#include "run_budget.h"
 
 using namespace krivona::e2e;
 
 namespace {
-
-constexpr qint64 kRunBudgetMs = 85'000;
-constexpr qint64 kConditionMs = 10'000;
 
 constexpr std::uint32_t kKeyControl = 0xffe3;
 constexpr std::uint32_t kKeyReturn = 0xff0d;
@@ -248,11 +246,7 @@ class TestEndToEndSave : public QObject {
   }
 
  private:
-  QDeadlineTimer Within(qint64 ms) const {
-    return std::min(QDeadlineTimer(ms), run_, [](const QDeadlineTimer& a, const QDeadlineTimer& b) {
-      return a.deadline() < b.deadline();
-    });
-  }
+  QDeadlineTimer Within(qint64 ms) const { return WithinRun(ms, run_); }
 
   QDeadlineTimer run_;
 };

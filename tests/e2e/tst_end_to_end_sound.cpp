@@ -23,7 +23,9 @@
 #include <vector>
 
 #include "desktop.h"
+#include "desktop_rows.h"
 #include "program.h"
+#include "run_budget.h"
 #include "sound_server.h"
 #include "window_layout.h"
 #include "window_steps.h"
@@ -32,8 +34,6 @@ using namespace krivona::e2e;
 
 namespace {
 
-constexpr qint64 kRunBudgetMs = 85'000;
-constexpr qint64 kConditionMs = 10'000;
 constexpr int kRate = SoundServer::kRate;
 // How long a key may wait for the program on a loaded machine before its pitch must be heard.
 constexpr int kKeyTakenMs = 2000;
@@ -45,16 +45,6 @@ constexpr std::uint32_t kKeyLeft = 0xff51;
 constexpr std::uint32_t kKeyRight = 0xff53;
 constexpr std::uint32_t kKeyReturn = 0xff0d;
 constexpr std::uint32_t kKeyControl = 0xffe3;
-
-struct DesktopRow {
-  const char* name;
-  DesktopSetup setup;
-};
-
-const DesktopRow kDesktops[] = {
-    {"openbox", {{1024, 768}, "openbox", 1}},
-    {"bare", {{1024, 768}, nullptr, 1}},
-};
 
 // The pitch scale: 220 Hz at the drawing's bottom row, six times that at its top row, and
 // logarithmic between.
@@ -161,19 +151,16 @@ void TestEndToEndSound::initTestCase() {
 }
 
 QDeadlineTimer TestEndToEndSound::Within(qint64 ms) const {
-  return std::min(QDeadlineTimer(ms), run_, [](const QDeadlineTimer& a, const QDeadlineTimer& b) {
-    return a.deadline() < b.deadline();
-  });
+  return WithinRun(ms, run_);
 }
 
 void TestEndToEndSound::traceFollowsTheKeyboardPoint_data() {
-  QTest::addColumn<int>("desktopRow");
-  for (int i = 0; i < int(std::size(kDesktops)); ++i) QTest::newRow(kDesktops[i].name) << i;
+  AddOpenboxAndBareRows("desktopRow");
 }
 
 void TestEndToEndSound::traceFollowsTheKeyboardPoint() {
   QFETCH(int, desktopRow);
-  const DesktopSetup& setup = kDesktops[desktopRow].setup;
+  const DesktopSetup& setup = kOpenboxAndBare[desktopRow].setup;
   QString error;
   const auto server = SoundServer::Start(Within(kConditionMs), error);
   if (!server) QSKIP(qPrintable(QStringLiteral("the sound server cannot start: ") + error));
@@ -413,7 +400,7 @@ void TestEndToEndSound::withoutServerSaysSoOnce_data() {
 // say once why it is silent, and still construct a tangent.
 void TestEndToEndSound::withoutServerSaysSoOnce() {
   QFETCH(int, desktopRow);
-  const DesktopSetup& setup = kDesktops[desktopRow].setup;
+  const DesktopSetup& setup = kOpenboxAndBare[desktopRow].setup;
   if (const QString missing = Desktop::Unavailable(setup.windowManager); !missing.isEmpty())
     QSKIP(qPrintable(missing));
   QString error;

@@ -9,6 +9,9 @@
 #include <QTest>
 #include <optional>
 
+#include "image_diff.h"
+#include "window_layout.h"
+
 namespace krivona::e2e {
 
 namespace {
@@ -79,6 +82,31 @@ QImage StillPicture(XDisplay& display, const QRect& client, qint64 stillMs,
     }
   }
   return {};
+}
+
+QString WaitForPicture(XDisplay& display, const QRect& client, const QImage& expected,
+                       const QList<QRect>& covered, QDeadlineTimer deadline, QImage* grabbed) {
+  const QImage want = Masked(expected, covered);
+  QImage shown;
+  QString difference;
+  do {
+    shown = display.Grab(client);
+    difference = testing::FirstDifference(Masked(shown, covered), want);
+    if (difference.isEmpty()) break;
+    QTest::qWait(kPollMs);
+  } while (!deadline.hasExpired());
+  if (grabbed) *grabbed = shown;
+  return difference;
+}
+
+std::optional<xcb_window_t> WaitForClientWindow(XDisplay& display, QProcess& process,
+                                                QDeadlineTimer deadline) {
+  std::optional<xcb_window_t> window;
+  while (!window && !deadline.hasExpired() && process.state() == QProcess::Running) {
+    window = display.ClientWindowOf(process.processId());
+    if (!window) process.waitForFinished(int(kPollMs));
+  }
+  return window;
 }
 
 void Click(XDisplay& display, const QRect& client, QPoint at, int button) {

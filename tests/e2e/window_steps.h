@@ -7,7 +7,9 @@
 
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QList>
 #include <QPoint>
+#include <QProcess>
 #include <QRect>
 #include <QString>
 #include <optional>
@@ -33,6 +35,17 @@ QString SettleWindow(XDisplay& display, xcb_window_t window, const QRect& wanted
 // passes first.
 QImage StillPicture(XDisplay& display, const QRect& client, qint64 stillMs,
                     QDeadlineTimer deadline);
+
+// Waits until the client area shows `expected` outside the `covered` rectangles; otherwise the
+// first difference once the deadline passes. `grabbed`, when given, gets the last picture seen.
+QString WaitForPicture(XDisplay& display, const QRect& client, const QImage& expected,
+                       const QList<QRect>& covered, QDeadlineTimer deadline,
+                       QImage* grabbed = nullptr);
+
+// The client window of the started process once it is mapped, or nothing when the process ends
+// or the deadline passes first.
+std::optional<xcb_window_t> WaitForClientWindow(XDisplay& display, QProcess& process,
+                                                QDeadlineTimer deadline);
 
 void Click(XDisplay& display, const QRect& client, QPoint at, int button);
 

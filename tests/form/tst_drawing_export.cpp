@@ -5,18 +5,15 @@
 // is shown, and neither key changes the picture or what the window's behaviour depends on.
 #include <QApplication>
 #include <QClipboard>
-#include <QDeadlineTimer>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <functional>
 #include <optional>
 #include <tuple>
 
 #include "form_fixture.h"
+#include "modal_dialog.h"
 #include "offscreen_main.h"
 #include "window/drawing_export.h"
 #include "window_state.h"
@@ -117,58 +114,6 @@ void SceneRows() {
   QTest::newRow("cubic parabola at scale 7") << Scene::kCubicAtScale7;
   QTest::newRow("moving") << Scene::kMoving;
   QTest::newRow("window smaller than the surface") << Scene::kWindowShrunk;
-}
-
-// Whether a modal dialog takes the user's input: a message box as soon as it shows; the file
-// dialog once it is the active window and its file name entry has the keyboard focus, which
-// reaches it only after the window system activates the dialog.
-bool TakesInput(QMessageBox& box) {
-  return box.isVisible();
-}
-bool TakesInput(QFileDialog& dialog) {
-  const auto* entry = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-  return dialog.isVisible() && dialog.isActiveWindow() && entry && entry->hasFocus();
-}
-
-// Runs `handle` on the modal dialog of type T that the next call opens, from the message loop
-// that the dialog runs, once the dialog takes input; a dialog that never does within 20 seconds
-// is rejected, which the test sees as not handled.
-template <typename T>
-class WhenModal {
- public:
-  explicit WhenModal(std::function<void(T&)> handle) : handle_(std::move(handle)) {
-    poll_.setInterval(10);
-    QObject::connect(&poll_, &QTimer::timeout, [this] {
-      auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-      if (deadline_.hasExpired()) {
-        poll_.stop();
-        if (dialog) dialog->reject();
-        return;
-      }
-      if (!dialog || !TakesInput(*dialog)) return;
-      poll_.stop();
-      handled_ = true;
-      handle_(*dialog);
-    });
-    poll_.start();
-  }
-  bool Handled() const { return handled_; }
-
- private:
-  std::function<void(T&)> handle_;
-  QTimer poll_;
-  QDeadlineTimer deadline_{20000};
-  bool handled_ = false;
-};
-
-// What a user does in the file dialog: goes to `folder`, replaces the offered name with `typed`
-// (a name, or a path below the folder) and presses Enter.
-void TypeNameAndEnter(QFileDialog& dialog, const QString& folder, const QString& typed) {
-  dialog.setDirectory(folder);
-  auto* entry = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-  QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(entry, typed);
-  QTest::keyClick(entry, Qt::Key_Return);
 }
 
 void PressCtrl(Qt::Key key) {

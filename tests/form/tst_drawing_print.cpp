@@ -15,12 +15,11 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <functional>
 #include <limits>
 #include <optional>
 
 #include "form_fixture.h"
+#include "modal_dialog.h"
 #include "offscreen_main.h"
 #include "printed_page.h"
 #include "window/drawing_print.h"
@@ -29,29 +28,6 @@ using namespace krivona;
 using namespace krivona::testing;
 
 namespace {
-
-// Runs `handle` on the modal dialog of type T that the next call opens.
-template <typename T>
-class WhenModal {
- public:
-  explicit WhenModal(std::function<void(T&)> handle) : handle_(std::move(handle)) {
-    poll_.setInterval(10);
-    QObject::connect(&poll_, &QTimer::timeout, [this] {
-      auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-      if (!dialog || !dialog->isVisible()) return;
-      poll_.stop();
-      handled_ = true;
-      handle_(*dialog);
-    });
-    poll_.start();
-  }
-  bool Handled() const { return handled_; }
-
- private:
-  std::function<void(T&)> handle_;
-  QTimer poll_;
-  bool handled_ = false;
-};
 
 // A drawing with a black frame on white, as the window's drawings have, and a blue and a green
 // stroke in it.

@@ -14,56 +14,22 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImageReader>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cerrno>
-#include <functional>
 #include <optional>
 
 #include "form_fixture.h"
+#include "modal_dialog.h"
 #include "offscreen_main.h"
 
 using namespace krivona;
 using namespace krivona::testing;
 
 namespace {
-
-// Runs `handle` on each modal dialog of type T that comes up while it lives, from the message
-// loop that the dialog runs, and counts them.
-template <typename T>
-class OnModal {
- public:
-  explicit OnModal(std::function<void(T&)> handle) : handle_(std::move(handle)) {
-    poll_.setInterval(10);
-    QObject::connect(&poll_, &QTimer::timeout, [this] {
-      auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-      if (!dialog || !dialog->isVisible() || dialog == last_) return;
-      last_ = dialog;
-      ++count_;
-      handle_(*dialog);
-    });
-    poll_.start();
-  }
-  int Count() const { return count_; }
-
- private:
-  std::function<void(T&)> handle_;
-  QTimer poll_;
-  const QObject* last_ = nullptr;
-  int count_ = 0;
-};
-
-// Types the name into the dialog's name field and presses Enter, as the user does.
-void TypeName(QFileDialog& dialog, const QString& name) {
-  auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-  QVERIFY(field);
-  field->setText(name);
-  QTest::keyClick(field, Qt::Key_Return);
-}
 
 void PressSave() {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
@@ -203,7 +169,7 @@ class DrawingSaveTest : public QObject {
         box.button(QMessageBox::Yes)->click();
       }
     });
-    OnModal<QFileDialog> chooser([&](QFileDialog& dialog) { TypeName(dialog, path); });
+    OnModal<QFileDialog> chooser([&](QFileDialog& dialog) { TypePathAndEnter(dialog, path); });
     PressSave();
     QCOMPARE(chooser.Count(), 1);
     QCOMPARE(boxes.Count(), oldFile ? 2 : 1);
@@ -235,7 +201,7 @@ class DrawingSaveTest : public QObject {
       box.button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
     });
     OnModal<QFileDialog> chooser([&](QFileDialog& dialog) {
-      TypeName(dialog, folder.filePath(QStringLiteral("work")));
+      TypePathAndEnter(dialog, folder.filePath(QStringLiteral("work")));
       // After a no the dialog stays open for another name.
       if (!replace) QTimer::singleShot(0, &dialog, &QDialog::reject);
     });
@@ -278,7 +244,7 @@ class DrawingSaveTest : public QObject {
       reported = box.text();
       box.button(QMessageBox::Ok)->click();
     });
-    OnModal<QFileDialog> chooser([&](QFileDialog& dialog) { TypeName(dialog, path); });
+    OnModal<QFileDialog> chooser([&](QFileDialog& dialog) { TypePathAndEnter(dialog, path); });
     PressSave();
     QCOMPARE(chooser.Count(), 1);
     if (format.isEmpty()) {

@@ -6,55 +6,13 @@
 // phrases, and no allocation while it follows the keyboard point. This executable counts every
 // allocation through a replaced operator new.
 #include <QTest>
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "counted_allocations.h"
 #include "tone_synth.h"
 #include "trace_notes.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define KRIVONA_OWN_ALLOCATOR 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KRIVONA_OWN_ALLOCATOR 0
-#endif
-#endif
-#ifndef KRIVONA_OWN_ALLOCATOR
-#define KRIVONA_OWN_ALLOCATOR 1
-#endif
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-#if KRIVONA_OWN_ALLOCATOR
-// The sanitizers bring their own allocator, which these would replace; there the check is skipped.
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return operator new(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
-#endif
 
 using namespace krivona;
 
@@ -245,12 +203,12 @@ void TestToneSynth::followingAllocatesNothing() {
   ToneSynth synth(kRate);
   std::vector<std::int16_t> samples(2 * 480);
   const PlotParams p{660, 544, 50, 100};
-  const long before = allocations.load();
+  const long before = testing::Allocations();
   for (Coord column = 0; column < 660; column += 3) {
     synth.Follow(GraphNote(TFunctionKind::fkParabola, column, p, {660, 520}));
     synth.Render(samples.data(), 480);
   }
-  QCOMPARE(allocations.load() - before, 0L);
+  QCOMPARE(testing::Allocations() - before, 0L);
 }
 
 QTEST_APPLESS_MAIN(TestToneSynth)
