@@ -61,7 +61,7 @@ QString ShownPictureFault(Desktop& desktop, xcb_window_t window, const QRect& lo
   if (desktop.RootShowsScreen()) {
     const QString ownDifference = testing::FirstDifference(Masked(own(), covered), want);
     ownPixels = ownDifference.isEmpty()
-                    ? QStringLiteral("; the window's own pixels are right")
+                    ? QString::fromLatin1(kOwnPixelsRight)
                     : QStringLiteral("; in the window's own pixels too: ") + ownDifference;
   }
   return QStringLiteral(

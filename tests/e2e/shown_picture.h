@@ -21,6 +21,10 @@ namespace krivona::e2e {
 // at: the screen holds the rest, or covers it with a panel. The screen is read where the root
 // window shows it, else the window's own pixels. Otherwise what differs (`when` names the step),
 // with the picture seen kept in a file named by `keptAs` in the working directory.
+// The end of a fault where the screen shows a compositor's stale copy of the window while the
+// window's own pixels are right.
+inline constexpr char kOwnPixelsRight[] = "; the window's own pixels are right";
+
 QString ShownPictureFault(Desktop& desktop, xcb_window_t window, const QRect& looked,
                           const std::function<QList<QRect>(QSize client)>& controls,
                           const QString& when, const QString& keptAs, QDeadlineTimer deadline);

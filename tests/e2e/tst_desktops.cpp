@@ -189,14 +189,26 @@ void TestDesktops::starts() {
   bool countSet = false;
   const int setCount = qEnvironmentVariableIntValue("KRIVONA_DESKTOP_STARTS", &countSet);
   const int starts = countSet && setCount > 0 ? setCount : matrixRow.starts;
+  // mutter now and then keeps showing its composited copy of the window from before a resize
+  // while the window's own pixels are already right: that copy is mutter's, and is counted and
+  // reported, not failed; every other fault fails, under mutter too.
+  const bool staleCopiesCounted = qstrcmp(matrixRow.setup.windowManager, "mutter") == 0;
   QStringList faults;
+  int staleCopies = 0;
   for (int start = 1; start <= starts; ++start) {
     const QString fault = OneStart(*desktop, start);
     if (fault.isEmpty()) continue;
-    faults << QStringLiteral("start %1: %2").arg(start).arg(fault);
-    qInfo("%s", qPrintable(faults.constLast()));
+    const QString said = QStringLiteral("start %1: %2").arg(start).arg(fault);
+    qInfo("%s", qPrintable(said));
+    if (staleCopiesCounted && fault.endsWith(kOwnPixelsRight))
+      ++staleCopies;
+    else
+      faults << said;
   }
-  qInfo("%s: %lld of %d starts exact", matrixRow.tag, starts - faults.size(), starts);
+  qInfo("%s: %lld of %d starts exact", matrixRow.tag, starts - faults.size() - staleCopies, starts);
+  if (staleCopies > 0)
+    qWarning("%s: %d of %d starts showed the compositor's stale copy of a right picture",
+             matrixRow.tag, staleCopies, starts);
   QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
