@@ -8,7 +8,8 @@
 # CPUs, so that the starts run on a crowded machine as in the whole matrix while the rest of the
 # machine stays free. KRIVONA_DESKTOP_STARTS sets the starts of each run (the row's own count
 # by default). Keeps the log and the pictures of each failed run in build/soak/ROW/run-N and
-# prints how many runs and starts failed.
+# prints how many runs and starts failed. A run whose starts were only reported (not failed) is
+# kept too.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 row=$1 runs=$2 jobs=${3:-8} cpus=${4:-0-3} build=$(realpath "${5:-build/debug}")
@@ -38,7 +39,7 @@ one() {
   QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$build/xdg-runtime \
     taskset -c "$cpus" "$binary" "starts:$row" >log 2>&1 || rc=$?
   echo "$1 $rc $(grep -c 'QINFO.* start [0-9]*: ' log || true)" >>"$out/results"
-  if ((rc == 0)); then rm -rf "$dir"; fi
+  if ((rc == 0)) && ! grep -q "QINFO.* start [0-9]*: " log; then rm -rf "$dir"; fi
 }
 export -f one
 export out build binary cpus row
