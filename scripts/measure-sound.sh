@@ -10,6 +10,8 @@
 # Usage: scripts/measure-sound.sh [WIDTHxHEIGHT]   (the screen; default 1920x1080)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+# shellcheck source=scripts/lib/measure.sh
+source scripts/lib/measure.sh
 
 bash scripts/setup.sh >&2
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DKRIVONA_WERROR=OFF >/dev/null
@@ -22,14 +24,6 @@ rm -rf "$out"
 mkdir -p "$out/runtime" "$out/home" "$out/xdg-runtime"
 chmod 700 "$out/runtime" "$out/xdg-runtime"
 pids=()
-stop() {
-  local pid
-  for pid in "$@"; do
-    [[ -n $pid ]] || continue
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-}
 trap 'stop "${pids[@]}"' EXIT
 
 XDG_RUNTIME_DIR="$PWD/$out/runtime" HOME="$PWD/$out/home" pulseaudio -n --daemonize=no \
@@ -50,13 +44,7 @@ ticks=$(getconf CLK_TCK)
 cpu() { awk -v t="$ticks" '{ print ($14 + $15) / t }' "/proc/$1/stat"; }
 
 for desktop in openbox bare; do
-  Xvfb -displayfd 5 -screen 0 "${screen}x24" -nolisten tcp 5>"$out/display" 2>"$out/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 300); do
-    [[ -s $out/display ]] && break
-    sleep 0.1
-  done
-  display=$(head -n1 "$out/display")
+  start_xvfb "$screen" "$out"
   export DISPLAY=":$display"
   wm_pid=
   if [[ $desktop == openbox ]]; then

@@ -21,6 +21,8 @@
 # stay in build/release/measure/xvfb/.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+# shellcheck source=scripts/lib/measure.sh
+source scripts/lib/measure.sh
 
 bash scripts/setup.sh >&2
 # The end-to-end support that the probe uses does not build with warnings as errors at -O3.
@@ -52,14 +54,6 @@ chmod 700 "$out/xdg-runtime"
 xvfb_pid=
 wm_pid=
 program_pid=
-stop() {
-  local pid
-  for pid in "$@"; do
-    [[ -n $pid ]] || continue
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-}
 cleanup() {
   stop "$program_pid" "$wm_pid" "$xvfb_pid"
 }
@@ -71,14 +65,7 @@ for screen in "${screens[@]}"; do
     # On a loaded machine a server may take long to come up; one that does not is tried again.
     display=
     for _ in 1 2; do
-      Xvfb -displayfd 5 -screen 0 "${screen}x24" -nolisten tcp 5>"$out/display" \
-        2>"$out/xvfb.log" &
-      xvfb_pid=$!
-      for _ in $(seq 300); do
-        [[ -s $out/display ]] && break
-        sleep 0.1
-      done
-      display=$(head -n1 "$out/display")
+      start_xvfb "$screen" "$out"
       [[ -z $display ]] || break
       stop "$xvfb_pid"
       xvfb_pid=

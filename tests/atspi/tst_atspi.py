@@ -18,7 +18,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from checks import CheckFailed, expect, wait_until  # noqa: E402
+from checks import CheckFailed, count_exit_status, expect, run_checks, wait_until  # noqa: E402
 from desktop import Desktop, SetupError, end_process, setup_failure  # noqa: E402
 
 # The whole run, which CTest allows 120 seconds.
@@ -453,23 +453,11 @@ def run_client(program):
     except CheckFailed as error:
         print(f"FAIL: start-up: {error}")
         return 1
-    failures = 0
     try:
-        for check in CHECKS:
-            try:
-                check(session)
-                print(f"PASS: {check.__name__}")
-            except CheckFailed as error:
-                failures += 1
-                print(f"FAIL: {check.__name__}: {error}")
-            except Exception as error:  # an AT-SPI call that failed is a failure too
-                failures += 1
-                print(f"FAIL: {check.__name__}: {type(error).__name__}: {error}")
+        failures = run_checks(CHECKS, session, any_error_fails=True)
     finally:
         status = session.close()
-    if status != 0:
-        failures += 1
-        print(f"FAIL: the program ended with status {status}")
+    failures = count_exit_status(failures, status)
     print(f"{len(CHECKS) - failures} passed, {failures} failed")
     return 1 if failures else 0
 

@@ -26,7 +26,7 @@ import time
 import tty
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from checks import CheckFailed, expect, wait_until  # noqa: E402
+from checks import CheckFailed, count_exit_status, expect, run_checks, wait_until  # noqa: E402
 from desktop import Desktop, SetupError, end_process, setup_failure  # noqa: E402
 
 # How long Orca may take to start and say its first words, and one spoken answer to come.
@@ -330,7 +330,6 @@ def run(args):
     except SetupError as error:
         return setup_failure(error)
     session = None
-    failures = 0
     checks = ([check_reader_later] if args.reader_later else
               [check_drawing, check_motion, check_function_and_scale, check_flat_review,
                check_speed_spin_button, check_direction_buttons])
@@ -342,23 +341,13 @@ def run(args):
         except CheckFailed as error:
             print(f"FAIL: start-up: {error}")
             return 1
-        for check in checks:
-            try:
-                check(session)
-                print(f"PASS: {check.__name__}")
-            except CheckFailed as error:
-                failures += 1
-                print(f"FAIL: {check.__name__}: {error}")
-                break
+        failures = run_checks(checks, session, first_failure_ends=True)
         for keys, said in session.log:
             print(f"  {keys}: {said}")
     finally:
         status = session.close() if session else 0
         desktop.close()
-    if status not in (0, None):
-        failures += 1
-        print(f"FAIL: the program ended with status {status}")
-    return 1 if failures else 0
+    return 1 if count_exit_status(failures, status) else 0
 
 
 def main():

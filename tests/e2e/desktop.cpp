@@ -197,6 +197,15 @@ std::unique_ptr<Desktop> Desktop::Start(const DesktopSetup& setup, QDeadlineTime
   return desktop;
 }
 
+std::unique_ptr<Desktop> Desktop::StartForTest(const DesktopSetup& setup, QDeadlineTimer deadline,
+                                               QString& skip) {
+  skip = Unavailable(setup.windowManager);
+  if (!skip.isEmpty()) return nullptr;
+  std::unique_ptr<Desktop> desktop = Start(setup, deadline, skip);
+  if (!desktop) skip = QStringLiteral("the desktop cannot start here: ") + skip;
+  return desktop;
+}
+
 QString Desktop::StartXvfb(QDeadlineTimer deadline) {
   PrepareChild(server_);
   server_.setProcessEnvironment(Environment());

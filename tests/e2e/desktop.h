@@ -42,6 +42,10 @@ class Desktop {
                                         QString& error);
   // Why the window manager cannot run here (not installed), or empty when it can.
   static QString Unavailable(const char* windowManager);
+  // Start() for a test that skips where the desktop cannot be had: nothing, with the reason to
+  // skip in `skip` (the window manager is not installed, or the desktop cannot start here).
+  static std::unique_ptr<Desktop> StartForTest(const DesktopSetup& setup, QDeadlineTimer deadline,
+                                               QString& skip);
   ~Desktop();
   Desktop(const Desktop&) = delete;
   Desktop& operator=(const Desktop&) = delete;

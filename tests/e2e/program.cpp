@@ -48,4 +48,14 @@ std::optional<xcb_window_t> Program::WaitForWindow(QDeadlineTimer deadline) {
   return window_;
 }
 
+ProgramOnDesktop StartProgramOnDesktop(const DesktopSetup& setup, const QString& executable,
+                                       qint64 withinMs) {
+  ProgramOnDesktop started;
+  started.desktop = Desktop::StartForTest(setup, QDeadlineTimer(withinMs), started.skip);
+  if (!started.desktop) return started;
+  started.program = std::make_unique<Program>(*started.desktop, executable);
+  started.window = started.program->WaitForWindow(QDeadlineTimer(withinMs));
+  return started;
+}
+
 }  // namespace krivona::e2e

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 #include "desktop.h"
@@ -43,5 +44,20 @@ class Program {
   QProcess process_;
   std::optional<xcb_window_t> window_;
 };
+
+// The real program started on a desktop of its own with its window shown, as a test begins.
+struct ProgramOnDesktop {
+  // Nothing when the desktop cannot start here, and then the reason to skip.
+  std::unique_ptr<Desktop> desktop;
+  QString skip;
+  std::unique_ptr<Program> program;
+  // Nothing when the program showed no window in time.
+  std::optional<xcb_window_t> window;
+};
+
+// Starts the desktop (Desktop::StartForTest), then `executable` on it as Program does, and waits
+// for its window; each step has withinMs.
+ProgramOnDesktop StartProgramOnDesktop(const DesktopSetup& setup, const QString& executable,
+                                       qint64 withinMs);
 
 }  // namespace krivona::e2e

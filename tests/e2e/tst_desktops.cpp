@@ -178,12 +178,10 @@ void TestDesktops::starts_data() {
 void TestDesktops::starts() {
   QFETCH(int, row);
   const MatrixRow& matrixRow = kRows[row];
-  const QString unavailable = Desktop::Unavailable(matrixRow.setup.windowManager);
-  if (!unavailable.isEmpty()) QSKIP(qPrintable(unavailable));
-  QString error;
+  QString skip;
   const std::unique_ptr<Desktop> desktop =
-      Desktop::Start(matrixRow.setup, QDeadlineTimer(kConditionMs), error);
-  if (!desktop) QSKIP(qPrintable(QStringLiteral("the desktop cannot start here: ") + error));
+      Desktop::StartForTest(matrixRow.setup, QDeadlineTimer(kConditionMs), skip);
+  if (!desktop) QSKIP(qPrintable(skip));
 
   // KRIVONA_DESKTOP_STARTS sets another count of starts on each desktop, for hunting a rare fault.
   bool countSet = false;
@@ -262,12 +260,10 @@ std::optional<QRect> KWinFrame(Desktop& desktop, qint64 pid, int query) {
 void TestDesktops::nativeWayland() {
   QFETCH(int, starts);
   const DesktopSetup setup{kScreen, "kwin_wayland"};
-  const QString unavailable = Desktop::Unavailable(setup.windowManager);
-  if (!unavailable.isEmpty()) QSKIP(qPrintable(unavailable));
-  QString error;
+  QString skip;
   const std::unique_ptr<Desktop> desktop =
-      Desktop::Start(setup, QDeadlineTimer(kConditionMs), error);
-  if (!desktop) QSKIP(qPrintable(QStringLiteral("the desktop cannot start here: ") + error));
+      Desktop::StartForTest(setup, QDeadlineTimer(kConditionMs), skip);
+  if (!desktop) QSKIP(qPrintable(skip));
   const QRect screen(QPoint(0, 0), kScreen);
   int query = 0;
   for (int start = 1; start <= starts; ++start) {

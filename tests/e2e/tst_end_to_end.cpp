@@ -94,6 +94,15 @@ struct Session {
   QString unsettled;
 };
 
+// How a step begins: the current row's session with its window sized and still, the window's
+// client rectangle and the scale factor; or why not.
+struct Settled {
+  Session* session = nullptr;
+  QRect client;
+  int f = 1;
+  QString error;
+};
+
 class TestEndToEnd : public QObject {
   Q_OBJECT
 
@@ -125,8 +134,8 @@ class TestEndToEnd : public QObject {
   QString Bring(Session*& session);
   // Waits until the window's outer rectangle has been the sized one for half a second.
   QString Settle(Session& session, QRect& client);
-  // Bring, then Settle: the session's window sized and still, and its client rectangle.
-  QString BringSettled(Session*& session, QRect& client);
+  // Bring, then Settle.
+  Settled BringSettled();
   // Polls until the client area shows the expected picture outside the controls.
   QString WaitForPicture(Session& session, const QRect& client, const QImage& expected,
                          const QList<QRect>& covered, const QString& what);
@@ -174,9 +183,13 @@ QString TestEndToEnd::Bring(Session*& session) {
   return {};
 }
 
-QString TestEndToEnd::BringSettled(Session*& session, QRect& client) {
-  const QString error = Bring(session);
-  return error.isEmpty() ? Settle(*session, client) : error;
+Settled TestEndToEnd::BringSettled() {
+  Settled settled;
+  settled.error = Bring(settled.session);
+  if (settled.error.isEmpty()) settled.error = Settle(*settled.session, settled.client);
+  if (settled.error.isEmpty())
+    settled.f = static_cast<int>(settled.session->desktop->Setup().scaleFactor);
+  return settled;
 }
 
 QString TestEndToEnd::Settle(Session& session, QRect& client) {
@@ -251,20 +264,15 @@ void TestEndToEnd::identity() {
 }
 
 void TestEndToEnd::geometry() {
-  Session* session = nullptr;
-  QRect client;
-  QString error = BringSettled(session, client);
+  const QString error = BringSettled().error;
   QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 // The start-up picture, then a click's tangent and dot and a hover's guides over it, from the
 // first event the test makes: all drawn from the sized outer W and H.
 void TestEndToEnd::pictures() {
-  Session* session = nullptr;
-  QRect client;
-  QString error = BringSettled(session, client);
+  auto [session, client, f, error] = BringSettled();
   QVERIFY2(error.isEmpty(), qPrintable(error));
-  const auto f = static_cast<int>(session->desktop->Setup().scaleFactor);
   const QRect outer = SizedWindow(session->desktop->Setup());
   const PlotParams params{outer.width(), outer.height(), 50, 100};
   const QList<QRect> controls = Controls(f, client.size(), false);
@@ -304,11 +312,8 @@ void TestEndToEnd::pictures() {
 // The sine at scale 500 runs under the second panel; the panel looks the same as before.
 // Then a tangent and guides on the second function.
 void TestEndToEnd::panelsAndSine() {
-  Session* session = nullptr;
-  QRect client;
-  QString error = BringSettled(session, client);
+  auto [session, client, f, error] = BringSettled();
   QVERIFY2(error.isEmpty(), qPrintable(error));
-  const auto f = static_cast<int>(session->desktop->Setup().scaleFactor);
   const QRect outer = SizedWindow(session->desktop->Setup());
   XDisplay& display = session->desktop->Display();
   const QImage panelBefore = display.Grab(client).copy(Panel2(f));
@@ -366,11 +371,8 @@ void TestEndToEnd::panelsAndSine() {
 
 // A right click sets the point moving; the pause button stops it.
 void TestEndToEnd::motion() {
-  Session* session = nullptr;
-  QRect client;
-  QString error = BringSettled(session, client);
+  auto [session, client, f, error] = BringSettled();
   QVERIFY2(error.isEmpty(), qPrintable(error));
-  const auto f = static_cast<int>(session->desktop->Setup().scaleFactor);
 
   error = StartMotion(session->desktop->Display(), client, Within(2 * kConditionMs));
   QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -393,9 +395,7 @@ void TestEndToEnd::close_data() {
 // Closing the window through the window manager ends the process at once with status 0.
 void TestEndToEnd::close() {
   QFETCH(bool, moving);
-  Session* session = nullptr;
-  QRect client;
-  QString error = BringSettled(session, client);
+  auto [session, client, f, error] = BringSettled();
   QVERIFY2(error.isEmpty(), qPrintable(error));
   XDisplay& display = session->desktop->Display();
   if (moving) {

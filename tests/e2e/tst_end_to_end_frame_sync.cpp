@@ -46,35 +46,33 @@ class TestFrameSync : public QObject {
 
   void everySyncRequestIsAnswered() {
     const DesktopSetup setup{{1280, 1024}, nullptr};
-    QString error;
-    const std::unique_ptr<Desktop> desktop =
-        Desktop::Start(setup, QDeadlineTimer(kConditionMs), error);
-    if (!desktop) QSKIP(qPrintable(QStringLiteral("the desktop cannot start here: ") + error));
-    XDisplay& display = desktop->Display();
-    Program program(*desktop, QStringLiteral(KRIVONA_EXECUTABLE));
-    const auto window = program.WaitForWindow(QDeadlineTimer(kConditionMs));
-    QVERIFY2(window, "the program showed no window");
+    const ProgramOnDesktop started =
+        StartProgramOnDesktop(setup, QStringLiteral(KRIVONA_EXECUTABLE), kConditionMs);
+    if (!started.desktop) QSKIP(qPrintable(started.skip));
+    QVERIFY2(started.window, "the program showed no window");
+    XDisplay& display = started.desktop->Display();
+    const xcb_window_t window = *started.window;
     QRect client;
     QCOMPARE(
-        SettleWindow(display, *window, SizedWindow(setup), QDeadlineTimer(kConditionMs), client),
+        SettleWindow(display, window, SizedWindow(setup), QDeadlineTimer(kConditionMs), client),
         QString());
-    const std::optional<std::int64_t> start = display.SyncCounter(*window);
+    const std::optional<std::int64_t> start = display.SyncCounter(window);
     QVERIFY2(start, "the window has no sync counter");
 
     // A request and the resize it announces, as every window manager that syncs sends them.
-    display.SendSyncRequest(*window, *start + 10);
-    display.ResizeWindow(*window, client.size() - QSize(100, 80));
-    QVERIFY2(Answered(display, *window, *start + 10), "a request before a resize");
+    display.SendSyncRequest(window, *start + 10);
+    display.ResizeWindow(window, client.size() - QSize(100, 80));
+    QVERIFY2(Answered(display, window, *start + 10), "a request before a resize");
 
     // Mutter's second request, after the last configure event of the resize.
-    display.SendSyncRequest(*window, *start + 20);
-    QVERIFY2(Answered(display, *window, *start + 20), "a request that no resize follows");
+    display.SendSyncRequest(window, *start + 20);
+    QVERIFY2(Answered(display, window, *start + 20), "a request that no resize follows");
 
     // The same twice in a row, with a value beyond 32 bits.
     const std::int64_t large = *start + (std::int64_t(1) << 33);
-    display.SendSyncRequest(*window, large);
-    display.SendSyncRequest(*window, large + 1);
-    QVERIFY2(Answered(display, *window, large + 1), "two requests that no resize follows");
+    display.SendSyncRequest(window, large);
+    display.SendSyncRequest(window, large + 1);
+    QVERIFY2(Answered(display, window, large + 1), "two requests that no resize follows");
   }
 };
 

@@ -6,77 +6,24 @@
 // error box must come up while the folder keeps what it had, an old file byte for byte. The
 // program runs with a fresh HOME.
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cerrno>
 #include <memory>
 
 #include "desktop.h"
 #include "program.h"
 #include "run_budget.h"
+#include "small_filesystem.h"
 
 using namespace krivona::e2e;
+using krivona::testing::SmallFilesystem;
 
 namespace {
 
 constexpr std::uint32_t kKeyControl = 0xffe3;
 constexpr std::uint32_t kKeyReturn = 0xff0d;
-
-// A tmpfs of 1 MiB on a folder whose name has only lower-case letters, which XTest types
-// without Shift; unmounted and removed when it goes.
-class SmallFilesystem {
- public:
-  // Empty when it is mounted and full, else why not.
-  QString MountFull() {
-    QString name = QStringLiteral("krivona");
-    for (int i = 0; i < 8; ++i) name += QChar(u'a' + QRandomGenerator::global()->bounded(26));
-    path_ = QDir::temp().filePath(name);
-    if (!QDir().mkdir(path_)) return QStringLiteral("cannot make ") + path_;
-    made_ = true;
-    QProcess mount;
-    mount.start(QStringLiteral("mount"),
-                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                 QStringLiteral("size=1024k"), QStringLiteral("tmpfs"), path_});
-    if (!mount.waitForFinished() || mount.exitStatus() != QProcess::NormalExit ||
-        mount.exitCode() != 0)
-      return QStringLiteral("a tmpfs cannot be mounted here (%1%2)")
-          .arg(mount.errorString(), QString::fromLocal8Bit(mount.readAllStandardError()).trimmed());
-    mounted_ = true;
-    return {};
-  }
-  ~SmallFilesystem() {
-    if (mounted_) QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), path_});
-    if (made_) QDir().rmdir(path_);
-  }
-  QString FilePath(const QString& name) const { return QDir(path_).filePath(name); }
-  QStringList Names() const {
-    return QDir(path_).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-  }
-  bool Fill() {
-    const QByteArray path = QFile::encodeName(FilePath(QStringLiteral("filler")));
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return false;
-    const QByteArray chunk(4096, 'x');
-    while (::write(fd, chunk.constData(), size_t(chunk.size())) > 0) {
-    }
-    const bool full = errno == ENOSPC;
-    ::close(fd);
-    return full;
-  }
-
- private:
-  QString path_;
-  bool made_ = false;
-  bool mounted_ = false;
-};
 
 // A mapped top-level window of the process with this title other than `other`, through the
 // window manager's frame where there is one.
@@ -162,7 +109,7 @@ class TestEndToEndSave : public QObject {
     QFETCH(bool, openbox);
     QFETCH(bool, oldFile);
     SmallFilesystem disk;
-    if (const QString why = disk.MountFull(); !why.isEmpty()) QSKIP(qPrintable(why));
+    if (const QString why = disk.Mount(1024); !why.isEmpty()) QSKIP(qPrintable(why));
     const QString path = disk.FilePath(QStringLiteral("drawing.png"));
     const QByteArray old = "\x89PNG\r\n\x1a\n an old drawing";
     if (oldFile) {

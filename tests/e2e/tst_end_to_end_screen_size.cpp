@@ -49,53 +49,50 @@ class TestScreenSize : public QObject {
     const QList<QSize>& sizes = Desktop::kScreenSizes;
     DesktopSetup setup{sizes.first(), wm.isEmpty() ? nullptr : wm.constData()};
     setup.resizable = true;
-    const QString unavailable = Desktop::Unavailable(setup.windowManager);
-    if (!unavailable.isEmpty()) QSKIP(qPrintable(unavailable));
-    QString error;
-    const std::unique_ptr<Desktop> desktop =
-        Desktop::Start(setup, QDeadlineTimer(kConditionMs), error);
-    if (!desktop) QSKIP(qPrintable(QStringLiteral("the desktop cannot start here: ") + error));
-    XDisplay& display = desktop->Display();
-    Program program(*desktop, QStringLiteral(KRIVONA_EXECUTABLE));
-    const auto window = program.WaitForWindow(QDeadlineTimer(kConditionMs));
-    QVERIFY2(window, "the program showed no window");
+    const ProgramOnDesktop started =
+        StartProgramOnDesktop(setup, QStringLiteral(KRIVONA_EXECUTABLE), kConditionMs);
+    if (!started.desktop) QSKIP(qPrintable(started.skip));
+    QVERIFY2(started.window, "the program showed no window");
+    Desktop& desktop = *started.desktop;
+    XDisplay& display = desktop.Display();
+    const xcb_window_t window = *started.window;
     const auto controls = [](QSize client) { return Controls(1, client, false); };
 
     // Placed again for each size, the larger one last.
     QList<QSize> steps = sizes;
     steps << sizes.first();
     for (const QSize screen : steps) {
-      if (screen != display.ScreenSize()) QCOMPARE(desktop->ResizeScreen(screen), QString());
+      if (screen != display.ScreenSize()) QCOMPARE(desktop.ResizeScreen(screen), QString());
       QCOMPARE(display.ScreenSize(), screen);
       QRect client;
-      QCOMPARE(SettleWindow(display, *window, Placed(screen), QDeadlineTimer(kConditionMs), client),
+      QCOMPARE(SettleWindow(display, window, Placed(screen), QDeadlineTimer(kConditionMs), client),
                QString());
       const QString when = QStringLiteral("on %1 x %2").arg(screen.width()).arg(screen.height());
-      QCOMPARE(ShownPictureFault(*desktop, *window, Placed(screen), controls, when,
+      QCOMPARE(ShownPictureFault(desktop, window, Placed(screen), controls, when,
                                  QString::fromLatin1(QTest::currentDataTag()) + u'-' + when,
                                  QDeadlineTimer(kConditionMs)),
                QString());
     }
 
     // The user's window: resized by a request, then the screen shrinks under it.
-    display.ResizeWindow(*window, {1500, 900});
+    display.ResizeWindow(window, {1500, 900});
     const std::optional<QRect> taken =
-        StillOuterGeometry(display, *window, 1000, QDeadlineTimer(kConditionMs));
+        StillOuterGeometry(display, window, 1000, QDeadlineTimer(kConditionMs));
     QVERIFY(taken);
-    QCOMPARE(display.ClientGeometry(*window)->size(), QSize(1500, 900));
+    QCOMPARE(display.ClientGeometry(window)->size(), QSize(1500, 900));
     const QSize smaller = sizes.at(1);
-    QCOMPARE(desktop->ResizeScreen(smaller), QString());
+    QCOMPARE(desktop.ResizeScreen(smaller), QString());
     const std::optional<QRect> kept =
-        StillOuterGeometry(display, *window, 1000, QDeadlineTimer(kConditionMs));
+        StillOuterGeometry(display, window, 1000, QDeadlineTimer(kConditionMs));
     QVERIFY(kept);
     QVERIFY2(QRect(QPoint(0, 0), smaller).contains(*kept), qPrintable(Describe(*kept)));
     QVERIFY2(*kept != Placed(smaller), "the user's window was placed again");
-    QCOMPARE(ShownPictureFault(
-                 *desktop, *window, QRect(QPoint(0, 0), smaller), controls,
-                 QStringLiteral("kept within"),
-                 QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral("-kept-within"),
-                 QDeadlineTimer(kConditionMs)),
-             QString());
+    QCOMPARE(
+        ShownPictureFault(
+            desktop, window, QRect(QPoint(0, 0), smaller), controls, QStringLiteral("kept within"),
+            QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral("-kept-within"),
+            QDeadlineTimer(kConditionMs)),
+        QString());
   }
 };
 

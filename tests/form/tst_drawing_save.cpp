@@ -5,9 +5,6 @@
 // own), a name typed without its suffix beside a file of that name with the suffix, and names
 // that ask for another kind of image. No file may be lost or replaced without the question, and
 // every failure is told in the error box.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -15,16 +12,15 @@
 #include <QFileDialog>
 #include <QImageReader>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <cerrno>
 #include <optional>
 
 #include "form_fixture.h"
 #include "modal_dialog.h"
 #include "offscreen_main.h"
+#include "small_filesystem.h"
 
 using namespace krivona;
 using namespace krivona::testing;
@@ -63,60 +59,6 @@ QImage ShownPart(const ShownForm& shown) {
   return surface.copy(QRect(0, 0, shown.Image1()->DeviceWidth(), shown.Image1()->DeviceHeight())
                           .intersected(surface.rect()));
 }
-
-// A tmpfs mounted on a folder of its own, unmounted when it goes.
-class SmallFilesystem {
- public:
-  // Empty when it is mounted, else why not.
-  QString Mount(int kilobytes) {
-    if (!folder_.isValid()) return QStringLiteral("no temporary folder");
-    QProcess mount;
-    mount.start(
-        QStringLiteral("mount"),
-        {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-         QStringLiteral("size=%1k").arg(kilobytes), QStringLiteral("tmpfs"), folder_.path()});
-    if (!mount.waitForFinished() || mount.exitStatus() != QProcess::NormalExit ||
-        mount.exitCode() != 0)
-      return QStringLiteral("a tmpfs cannot be mounted here (%1%2)")
-          .arg(mount.errorString(), QString::fromLocal8Bit(mount.readAllStandardError()).trimmed());
-    mounted_ = true;
-    return {};
-  }
-  ~SmallFilesystem() {
-    if (mounted_)
-      QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), folder_.path()});
-  }
-  QString FilePath(const QString& name) const { return folder_.filePath(name); }
-  QStringList Names() const {
-    return QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-  }
-  // Fills the filesystem with one file, then leaves `spare` bytes of it free again.
-  bool Fill(qint64 spare) {
-    const QByteArray path = QFile::encodeName(FilePath(QStringLiteral("filler")));
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return false;
-    const QByteArray chunk(4096, 'x');
-    off_t written = 0;
-    for (;;) {
-      const ssize_t n = ::write(fd, chunk.constData(), size_t(chunk.size()));
-      if (n <= 0) break;
-      written += n;
-    }
-    const bool full = errno == ENOSPC;
-    const bool shrunk = ::ftruncate(fd, std::max<off_t>(0, written - spare)) == 0;
-    ::close(fd);
-    return full && shrunk;
-  }
-  bool MakeReadOnly() {
-    return QProcess::execute(
-               QStringLiteral("mount"),
-               {QStringLiteral("-o"), QStringLiteral("remount,ro"), folder_.path()}) == 0;
-  }
-
- private:
-  QTemporaryDir folder_;
-  bool mounted_ = false;
-};
 
 enum class Trouble { kFull, kReadOnly };
 
