@@ -32,12 +32,13 @@ class WindowDestructionFilter;
 // than the one asked for comes from elsewhere, or after a few requests that a window manager
 // keeps undoing.
 //
-// A compositing window manager that syncs frames (_NET_WM_SYNC_REQUEST, mutter) shows none of
-// the window's new pictures until the window has set its sync counter to the value it asked
-// for. Qt sets it only after a configure event that follows the request, and mutter sometimes
-// sends a second request after the last configure event of a resize: the screen would keep the
-// old picture for ever. A request that no configure event follows is answered here, after the
-// window's next paint (or shortly after, when none comes), where Qt has not answered it.
+// A compositing window manager that syncs frames (_NET_WM_SYNC_REQUEST; mutter does so while
+// the user resizes the window by its border) shows none of the window's new pictures until the
+// window has set its sync counter to the value it asked for, or gives up after a second. Qt sets
+// it only after a configure event that follows the request; a request that none follows (the
+// size the window manager then gives is the one the window has) would hold the screen's picture
+// back. Such a request is answered here, after the window's next paint (or shortly after, when
+// none comes), where Qt has not answered it.
 class X11WindowSystem : public WindowSystem, private QAbstractNativeEventFilter {
   Q_OBJECT
 

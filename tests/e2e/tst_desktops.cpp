@@ -187,9 +187,11 @@ void TestDesktops::starts() {
   bool countSet = false;
   const int setCount = qEnvironmentVariableIntValue("KRIVONA_DESKTOP_STARTS", &countSet);
   const int starts = countSet && setCount > 0 ? setCount : matrixRow.starts;
-  // mutter now and then keeps showing its composited copy of the window from before a resize
-  // while the window's own pixels are already right: that copy is mutter's, and is counted and
-  // reported, not failed; every other fault fails, under mutter too.
+  // On a busy machine mutter 43 now and then never takes a window's first paint after a resize
+  // when it comes some 30 to 50 ms after the configure event: the screen keeps mutter's copy from
+  // before the resize while the window's own pixels are right, until the next resize. A plain
+  // Xlib client that paints that late does the same, so such a start is mutter's: it is counted
+  // and reported, not failed; every other fault fails, under mutter too.
   const bool staleCopiesCounted = qstrcmp(matrixRow.setup.windowManager, "mutter") == 0;
   QStringList faults;
   int staleCopies = 0;

@@ -4,9 +4,9 @@
 // The real program on a bare Xvfb screen, with the test playing a compositing window manager
 // that syncs frames (_NET_WM_SYNC_REQUEST): it asks for a synced frame and waits for the
 // window's sync counter to reach the value it asked for, which tells it that the window has drawn
-// and that the screen may show its new picture. Mutter asks twice for each resize and sometimes
-// sends the second request after the last configure event: a window that answers only a request
-// that a configure event follows leaves the screen with its old picture.
+// and that the screen may show its new picture. A request that no configure event follows (the
+// size given is the one the window has) must be answered too, or the screen keeps the window's
+// old picture until the window manager gives up.
 
 #include <QFileInfo>
 #include <QTest>
@@ -64,7 +64,7 @@ class TestFrameSync : public QObject {
     display.ResizeWindow(window, client.size() - QSize(100, 80));
     QVERIFY2(Answered(display, window, *start + 10), "a request before a resize");
 
-    // Mutter's second request, after the last configure event of the resize.
+    // A request that no configure event follows.
     display.SendSyncRequest(window, *start + 20);
     QVERIFY2(Answered(display, window, *start + 20), "a request that no resize follows");
 
