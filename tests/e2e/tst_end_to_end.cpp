@@ -22,6 +22,7 @@
 #include "desktop.h"
 #include "expected_picture.h"
 #include "image_diff.h"
+#include "keysyms.h"
 #include "program.h"
 #include "run_budget.h"
 #include "tangent_rows.h"
@@ -32,11 +33,6 @@ using namespace krivona;
 using namespace krivona::e2e;
 
 namespace {
-
-// X keysyms of the keys the test types.
-constexpr std::uint32_t kKeyTab = 0xff09;
-constexpr std::uint32_t kKeyDown = 0xff54;
-constexpr std::uint32_t kKeyEnd = 0xff57;
 
 struct DesktopRow {
   const char* name;

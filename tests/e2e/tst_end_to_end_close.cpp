@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "desktop.h"
+#include "keysyms.h"
 #include "program.h"
 #include "run_budget.h"
 #include "top_level_watch.h"
@@ -39,9 +40,6 @@ constexpr QSize kHuge(8000, 8000);
 // Ample time for an idle window manager to pass a request on, and well within the busy work.
 constexpr int kWindowManagerMs = 150;
 
-// X keysyms of the keys the test types.
-constexpr std::uint32_t kKeyPageUp = 0xff55;
-constexpr std::uint32_t kKeyPageDown = 0xff56;
 // Enough page steps to take the scale from 50 far up, each a rebuild when done one by one.
 constexpr int kBurstKeys = 125;
 

@@ -28,6 +28,7 @@
 #include "desktop_rows.h"
 #include "expected_picture.h"
 #include "image_diff.h"
+#include "keysyms.h"
 #include "printed_page.h"
 #include "program.h"
 #include "run_budget.h"
@@ -41,13 +42,6 @@ using namespace krivona::e2e;
 namespace {
 
 constexpr int kPollMs = 25;
-
-constexpr std::uint32_t kKeyF1 = 0xffbe;
-constexpr std::uint32_t kKeyEscape = 0xff1b;
-constexpr std::uint32_t kKeyReturn = 0xff0d;
-constexpr std::uint32_t kKeyControl = 0xffe3;
-constexpr std::uint32_t kKeyP = 0x0070;
-constexpr std::uint32_t kKeyQ = 0x0071;
 
 // The program on a desktop of its own, its window sized and showing the start-up picture.
 struct Session {

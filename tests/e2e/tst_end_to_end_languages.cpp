@@ -16,6 +16,7 @@
 #include "desktop_rows.h"
 #include "expected_picture.h"
 #include "image_diff.h"
+#include "keysyms.h"
 #include "program.h"
 #include "run_budget.h"
 #include "window_layout.h"
@@ -25,9 +26,6 @@ using namespace krivona;
 using namespace krivona::e2e;
 
 namespace {
-
-constexpr std::uint32_t kKeyControl = 0xffe3;
-constexpr std::uint32_t kKeyC = 0x0063;
 
 struct LanguageRow {
   const char* name;

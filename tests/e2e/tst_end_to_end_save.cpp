@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "desktop.h"
+#include "keysyms.h"
 #include "program.h"
 #include "run_budget.h"
 #include "small_filesystem.h"
@@ -21,9 +22,6 @@ using namespace krivona::e2e;
 using krivona::testing::SmallFilesystem;
 
 namespace {
-
-constexpr std::uint32_t kKeyControl = 0xffe3;
-constexpr std::uint32_t kKeyReturn = 0xff0d;
 
 // A mapped top-level window of the process with this title other than `other`, through the
 // window manager's frame where there is one.

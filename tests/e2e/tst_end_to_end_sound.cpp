@@ -24,6 +24,7 @@
 
 #include "desktop.h"
 #include "desktop_rows.h"
+#include "keysyms.h"
 #include "program.h"
 #include "run_budget.h"
 #include "sound_server.h"
@@ -37,14 +38,6 @@ namespace {
 constexpr int kRate = SoundServer::kRate;
 // How long a key may wait for the program on a loaded machine before its pitch must be heard.
 constexpr int kKeyTakenMs = 2000;
-
-// X keysyms of the keys the test types.
-constexpr std::uint32_t kKeyT = 0x74;
-constexpr std::uint32_t kKeyH = 0x68;
-constexpr std::uint32_t kKeyLeft = 0xff51;
-constexpr std::uint32_t kKeyRight = 0xff53;
-constexpr std::uint32_t kKeyReturn = 0xff0d;
-constexpr std::uint32_t kKeyControl = 0xffe3;
 
 // The pitch scale: 220 Hz at the drawing's bottom row, six times that at its top row, and
 // logarithmic between.
